@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quavface {
+
+class Face;
+class ResourceAccess;
+
+/// All that the library keeps once per process.
+struct ProcessState {
+    std::wstring AppDirectory;
+    std::wstring DataDirectory;
+    std::wstring AppWindowTitle;  ///< names the log's default file and folder
+
+    std::wstring OS_ID;
+    std::wstring OS_Name;
+
+    std::wstring g_Language;                ///< the host's two-letter language code
+    std::wstring g_sActiveApplikationName;  ///< the application's name on the host's soft key
+
+    bool DialogPermanent = false;  ///< the dialog row keeps its text
+    bool SoftKeysChanged = false;  ///< the toolbar row has yet to follow
+    bool InfoBoxShown = false;
+
+    std::shared_ptr<Face> g_FaceRef;  ///< the first Face
+    std::shared_ptr<ResourceAccess> g_ResourceAccess;
+    std::int32_t g_ResourceFirstId = 0;  ///< the box keys' texts follow this id
+
+    int waitingBoxes = 0;
+    int lastEventInstance = 0;
+    int liveEvents = 0;
+    int liveFaces = 0;
+
+    /// A modal box waits; no mask may be removed meanwhile.
+    bool ModalActive() const { return waitingBoxes > 0; }
+};
+
+namespace detail {
+extern ProcessState& processState;
+}
+
+inline ProcessState& process() {
+    return detail::processState;
+}
+
+/// Lets go of the first Face and forgets everything: before the library is unloaded, and between tests.
+void resetProcess();
+
+}  // namespace quavface

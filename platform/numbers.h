@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quavface {
+
+/// Rounded, a half to the even neighbour; `Fault::Overflow` when the result does not fit.
+std::int16_t toInt16(double value);
+std::int32_t toInt32(double value);
+
+/// The number that the whole text spells by the rules of the user's locale, if it is numeric.
+std::optional<double> parseNumber(std::wstring_view text);
+
+/// As `parseNumber`, but `Fault::TypeMismatch` when the text is not numeric.
+double toNumber(std::wstring_view text);
+
+/// The decimal number that a text begins with, whatever the locale; blanks are skipped. 0 when there is none.
+double leadingNumber(std::wstring_view text);
+
+}  // namespace quavface
