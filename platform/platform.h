@@ -3,6 +3,7 @@
 namespace quavface {
 
 class Clock;
+class Dde;
 class Desktop;
 class Files;
 class IniFiles;
@@ -21,6 +22,7 @@ struct Platform {
     Locale* locale = nullptr;
     Xml* xml = nullptr;
     Desktop* desktop = nullptr;
+    Dde* dde = nullptr;
 };
 
 namespace detail {

@@ -8,6 +8,7 @@ HeadlessPlatform::HeadlessPlatform() {
     installPlatform({
         .clock = &clock,
         .loop = &loop,
+        .dde = &dde,
     });
 }
 

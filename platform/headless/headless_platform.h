@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/headless/scripted_dde.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_loop.h"
 
@@ -14,6 +15,7 @@ struct HeadlessPlatform {
 
     VirtualClock clock;
     VirtualLoop loop{clock};
+    ScriptedDde dde{clock, loop};
 };
 
 }  // namespace quavface::headless
