@@ -37,7 +37,7 @@ public:
     virtual void useXPath() = 0;
     virtual void validateOnParse() = 0;
 
-    /// From a path or a file URL. No external entity is fetched.
+    /// From a path, with or without "File://" before it. No external entity is fetched.
     virtual void load(const std::wstring& location) = 0;
     virtual void loadXML(const std::wstring& text) = 0;
     virtual void save(const std::wstring& path) const = 0;

@@ -8,6 +8,11 @@ HeadlessPlatform::HeadlessPlatform() {
     installPlatform({
         .clock = &clock,
         .loop = &loop,
+        .files = &files,
+        .ini = &ini,
+        .system = &system,
+        .locale = &locale,
+        .xml = &xml,
         .dde = &dde,
     });
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/headless/memory_files.h"
+#include "platform/headless/memory_ini_files.h"
+#include "platform/headless/memory_xml.h"
 #include "platform/headless/scripted_dde.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_locale.h"
 #include "platform/headless/virtual_loop.h"
+#include "platform/headless/virtual_system.h"
 
 namespace quavface::headless {
 
@@ -15,6 +20,11 @@ struct HeadlessPlatform {
 
     VirtualClock clock;
     VirtualLoop loop{clock};
+    VirtualLocale locale;
+    MemoryFiles files{locale};
+    MemoryIniFiles ini{files, locale};
+    VirtualSystem system{files};
+    MemoryXml xml{files};
     ScriptedDde dde{clock, loop};
 };
 
