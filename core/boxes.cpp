@@ -1,0 +1,121 @@
+#include "core/boxes.h"
+
+#include <utility>
+
+#include "core/face.h"
+#include "core/face_trap.h"
+#include "core/support/process_state.h"
+#include "core/support/system_log.h"
+#include "core/usr_msg_box.h"
+
+namespace quavface {
+namespace {
+
+/// `buttons` and `boxId` are null where the call's line does not have them.
+void logCall(const wchar_t* member, const BoxTexts& texts, const std::int32_t* buttons,
+             const Variant* boxId) {
+    if (!LogInfoIsEnabled(kFaceModule)) return;
+    auto line = join(L"Face.", member, L"( Prompt:", texts.Prompt);
+    if (buttons) line += join(L",  Buttons:", *buttons);
+    line += join(L",  Title:", texts.Title, L",  Helpfile:", texts.Helpfile, L",  Contex:", texts.Contex);
+    if (boxId) {
+        line += L",  BoxId:";
+        ignoreError([&] { line += boxId->text(); });  // an id without a text form is as good as any
+    }
+    LogInfo(kFaceModule, line, L") ");
+}
+
+}  // namespace
+
+template <class Show>
+std::optional<Boxes::OpenBox> Boxes::open(const ErrorTrap& trap, Show show) {
+    std::optional<OpenBox> box = OpenBox{face_.KeySave()};
+    face_.KeyClearAll();
+    box->position = face_.masks().push(usrMsgBox::kProgId, false, {});
+    const bool shown = trap.step([&] {
+        const auto control = std::dynamic_pointer_cast<usrMsgBox>(require(box->position).item);
+        show(require(control));
+    });
+    if (!shown) close(std::exchange(box, std::nullopt));
+    return box;
+}
+
+void Boxes::close(const std::optional<OpenBox>& box) {
+    if (!box) return;
+    face_.masks().removeThrough(box->position);
+    face_.KeyClearAll();
+    face_.KeyRestore(box->savedKeys);
+}
+
+int Boxes::MsgBoxModal(const BoxTexts& texts, std::int32_t buttons) {
+    const auto keepFace = share(&face_);
+    logCall(L"MsgBoxModal", texts, &buttons, nullptr);
+    int answer = 0;
+    close(open(faceTrap(7, L".MsgBoxModal() "),
+               [&](usrMsgBox& box) { answer = box.MsgBoxModal(texts.Prompt, buttons, texts.Title); }));
+    return answer;
+}
+
+std::wstring Boxes::InputBoxModal(const BoxTexts& texts) {
+    const auto keepFace = share(&face_);
+    logCall(L"InputBoxModal", texts, nullptr, nullptr);
+    std::wstring answer;
+    close(open(faceTrap(7, L".InputBoxModal() "),
+               [&](usrMsgBox& box) { answer = box.InputBoxModal(texts.Prompt, texts.Title); }));
+    return answer;
+}
+
+void Boxes::MsgBoxNonModal(const BoxTexts& texts, std::int32_t buttons, const Variant& boxId) {
+    const auto keepFace = share(&face_);
+    logCall(L"MsgBoxNonModal", texts, &buttons, nullptr);
+    keepOpen(open(faceTrap(12, L".MsgBoxNonModal() "),
+                  [&](usrMsgBox& box) { box.MsgBoxNonModal(texts.Prompt, buttons, texts.Title, boxId); }));
+}
+
+void Boxes::InputBoxNonModal(const BoxTexts& texts, const Variant& boxId) {
+    const auto keepFace = share(&face_);
+    logCall(L"InputBoxNonModal", texts, nullptr, &boxId);
+    keepOpen(open(faceTrap(12, L".InputBoxNonModal() "),
+                  [&](usrMsgBox& box) { box.InputBoxNonModal(texts.Prompt, texts.Title, boxId); }));
+}
+
+void Boxes::MsgBoxEnd() {
+    LogInfo(kFaceModule, L"Face.MsgBoxEnd() ");
+    endNonModal();
+}
+
+void Boxes::InputBoxEnd() {
+    LogInfo(kFaceModule, L"Face.InputBoxEnd() ");
+    endNonModal();
+}
+
+void Boxes::keepOpen(std::optional<OpenBox> box) {
+    forgetRemovedBoxes();
+    if (box) nonModal_.push_back(std::move(*box));
+}
+
+void Boxes::endNonModal() {
+    const auto keepFace = share(&face_);
+    forgetRemovedBoxes();
+    const auto keys = nonModal_.empty() ? NonModalKeys : nonModal_.back().savedKeys;
+    face_.MaskRemoveFromTop();
+    // The removal was refused, and the keys are the only way to answer the box that waits.
+    if (process().ModalActive()) return;
+    face_.KeyClearAll();
+    if (keys) face_.KeyRestore(*keys);
+}
+
+void Boxes::forgetRemovedBoxes() {
+    while (!nonModal_.empty() && nonModal_.back().position->left) {
+        auto keys = std::move(nonModal_.back().savedKeys);
+        nonModal_.pop_back();
+        std::exchange(NonModalKeys, std::move(keys));
+    }
+}
+
+void Boxes::forgetBoxes() {
+    std::exchange(nonModal_, {});
+    std::exchange(NonModalKeys, std::nullopt);
+}
+
+}  // namespace quavface

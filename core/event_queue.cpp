@@ -1,0 +1,125 @@
+#include "core/event_queue.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/event_distribution.h"
+#include "core/support/log_modules.h"
+#include "core/support/process_state.h"
+#include "core/support/system_functions.h"
+#include "core/support/system_log.h"
+#include "platform/message_loop.h"
+#include "platform/platform.h"
+#include "platform/scope_exit.h"
+
+namespace quavface {
+namespace {
+
+/// Polls the timers for a wait loop, which cannot count on the master tick: that begins only after two
+/// seconds.
+class TimerPacer {
+public:
+    explicit TimerPacer(const TimerList& timers) : timers_(timers) {}
+
+    void pollIfDue() {
+        if (pause() > 0) return;
+        timers_.poll();
+        lastPoll_ = platform().clock->tickCount();
+    }
+
+    /// How long the loop may sleep; nothing when only a message can bring work.
+    std::optional<std::int32_t> sleepLimit() const {
+        const auto due = timers_.nextDue();
+        if (!due) return std::nullopt;
+        return static_cast<std::int32_t>(std::max<std::int64_t>({*due, pause(), 1}));
+    }
+
+private:
+    static constexpr std::int32_t kPauseMs = 11;
+
+    std::int32_t pause() const {
+        return lastPoll_ ? kPauseMs - SystemFunctions::TickDiff(*lastPoll_, platform().clock->tickCount())
+                         : 0;
+    }
+
+    const TimerList& timers_;
+    std::optional<std::int32_t> lastPoll_;
+};
+
+}  // namespace
+
+/// One running wait. It counts towards `ModalActive` until it ends.
+class EventQueue::Wait {
+public:
+    explicit Wait(std::vector<Wait*>& waits) : waits_(waits) {
+        waits_.push_back(this);
+        ++process().waitingBoxes;
+    }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+    ~Wait() {
+        end();
+        waits_.pop_back();
+    }
+
+    bool ended() const { return ended_; }
+    void end() {
+        if (!std::exchange(ended_, true)) --process().waitingBoxes;
+    }
+
+private:
+    std::vector<Wait*>& waits_;
+    bool ended_ = false;
+};
+
+void EventQueue::EventSend(std::int32_t id, std::wstring context, Tags tags) {
+    LogInfo(kFaceModule, L"Face.EventSend( EventId:", id, L",  EventContext:", context, L") ");
+    events_.push_back(std::make_shared<Event>(id, std::move(context), std::move(tags)));
+}
+
+void EventQueue::EventQueueRun() {
+    if (busy_) return;
+    const auto running = scopedValue(busy_, true);
+    while (const auto e = next()) EventDistribute(e, modules_, masks_);
+}
+
+EventPtr EventQueue::EventQueueLoop(std::span<const std::int32_t> waitIds) {
+    // The master tick's pump stands back, or it would hand the answer to the modules.
+    const auto running = scopedValue(busy_, true);
+    Wait wait(waits_);
+    TimerPacer timers(timers_);
+    do {
+        if (!wait.ended()) timers.pollIfDue();
+        while (!wait.ended()) {
+            auto e = next();
+            if (!e) break;
+            if (std::ranges::count(waitIds, e->Id()) > 0) {
+                e->DistributeEnd();
+                return e;
+            }
+            EventDistribute(e, modules_, masks_);
+        }
+    } while (!wait.ended() && platform().loop->waitAndDispatch(timers.sleepLimit()));
+    return nullptr;
+}
+
+void EventQueue::endWaits() {
+    for (Wait* wait : waits_) wait->end();
+}
+
+void EventQueue::clear() {
+    // Taken out first: the destructor of a tag may send an event.
+    std::exchange(events_, {});
+}
+
+EventPtr EventQueue::next() {
+    if (events_.empty()) return nullptr;
+    platform().loop->processPending();
+    if (events_.empty()) return nullptr;  // a message has opened a box, or closed the face
+    auto e = std::move(events_.front());
+    events_.pop_front();
+    return e;
+}
+
+}  // namespace quavface

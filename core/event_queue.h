@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "core/module_registry.h"
+#include "core/timer_list.h"
+
+namespace quavface {
+
+/// The events of a face that wait, first in, first out, and the two pumps that distribute them.
+/// Whoever runs a pump keeps the face alive.
+class EventQueue {
+public:
+    EventQueue(const ModuleRegistry& modules, const Receivers& masks, const TimerList& timers)
+        : modules_(modules), masks_(masks), timers_(timers) {}
+
+    void EventSend(std::int32_t id, std::wstring context, Tags tags);
+
+    /// Distributes until the queue is empty. Does nothing while a pump runs further out.
+    void EventQueueRun();
+
+    /// The wait of a modal box: keeps the face running until an event with one of the ids is next, and
+    /// returns that event undistributed. Null when the face closes or the thread is asked to quit.
+    EventPtr EventQueueLoop(std::span<const std::int32_t> waitIds);
+
+    /// Makes every running wait return null as soon as control comes back to it.
+    void endWaits();
+    void clear();
+
+private:
+    class Wait;
+
+    /// The next event, once the pending window messages have run; null when there is none.
+    EventPtr next();
+
+    const ModuleRegistry& modules_;
+    const Receivers& masks_;
+    const TimerList& timers_;
+    std::deque<EventPtr> events_;
+    std::vector<Wait*> waits_;
+    bool busy_ = false;
+};
+
+}  // namespace quavface

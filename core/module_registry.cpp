@@ -1,0 +1,66 @@
+#include "core/module_registry.h"
+
+#include <optional>
+
+#include "core/face.h"
+#include "platform/error.h"
+
+namespace quavface {
+namespace {
+
+/// `before` and `after` count from 1.
+std::optional<std::size_t> insertPosition(std::size_t count, int before, int after) {
+    if (count == 0) return 0;
+    if (after > 0) return std::min<std::size_t>(after, count);
+    if (before > 0) return std::min<std::size_t>(before - 1, count);
+    return std::nullopt;
+}
+
+void unregister(Receivers& list, const Receivers::EntryPtr& entry) {
+    const auto module = entry->callee();
+    if (!module) return;  // its own Free is unregistering it again
+    entry->left = true;
+    ignoreError([&] { module->Free(); });
+    list.remove(entry);
+}
+
+}  // namespace
+
+void ModuleRegistry::ModuleRegister(const ModulPtr& module) {
+    if (!module) return;
+    modules_.append(module);
+    initialise(module);
+}
+
+void ModuleRegistry::PreEventModuleRegister(const ModulPtr& module, int before, int after) {
+    if (!module) return;
+    if (const auto position = insertPosition(preEventModules_.size(), before, after)) {
+        preEventModules_.insert(*position, module);
+    }
+    initialise(module);
+}
+
+bool ModuleRegistry::ModuleIsRegistred(const ModulPtr& module) const {
+    return modules_.find(module) || preEventModules_.find(module);
+}
+
+void ModuleRegistry::ModuleUnregister(const ModulPtr& module) {
+    const auto keepFace = share(&face_);
+    for (Receivers* list : {&modules_, &preEventModules_}) {
+        if (const auto entry = list->find(module)) return unregister(*list, entry);
+    }
+}
+
+void ModuleRegistry::ModuleUnregisterAll() {
+    const auto keepFace = share(&face_);
+    for (Receivers* list : {&modules_, &preEventModules_}) {
+        const auto entries = list->snapshot();
+        for (const auto& entry : *entries) unregister(*list, entry);
+    }
+}
+
+void ModuleRegistry::initialise(ModulPtr module) {
+    ignoreError([&] { module->init(share(&face_), L""); });
+}
+
+}  // namespace quavface
