@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/support/support_state.h"
+
 namespace quavface {
 
 class Face;
@@ -11,6 +13,10 @@ class ResourceAccess;
 
 /// All that the library keeps once per process.
 struct ProcessState {
+    LogState log;
+    XmlDomState xmlDom;
+    std::wstring hostRoot;  ///< empty until the host has been found
+
     std::wstring AppDirectory;
     std::wstring DataDirectory;
     std::wstring AppWindowTitle;  ///< names the log's default file and folder
