@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "examples/host/dde_server.h"
+
+namespace host {
+
+/// The host's window: a row of buttons for each item. Closing it quits the thread's message loop.
+class Panel {
+public:
+    explicit Panel(DdeServer& server);
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+    ~Panel();
+
+private:
+    struct Button {
+        HWND window;
+        std::size_t item;
+        std::wstring value;
+    };
+
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void addRow(std::size_t item);
+    HWND addControl(const wchar_t* kind, const std::wstring& text, DWORD style, int left, int top, int width);
+    void set(std::size_t item, std::wstring value);
+    void showValues() const;
+
+    DdeServer& server_;
+    HWND window_ = nullptr;
+    std::vector<Button> buttons_;
+};
+
+}  // namespace host
