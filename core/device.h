@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/dde_link.h"
+#include "core/owned_timer.h"
 #include "platform/object.h"
 #include "platform/signal.h"
 
 namespace quavface {
 
 class Face;
-class SystemTimer;
 struct ErrorTrap;
 
 /// How an application follows the host: the operator's access level, whether the host shows the application,
@@ -53,7 +53,8 @@ private:
     void pVRM_READY_DdeNotify(const DdeLink& link);
     void HotlinkTimer_OnTimer();
 
-    /// Runs a procedure that raises events, whose handlers may free or drop this object.
+    /// Runs a procedure that raises events, whose handlers may free or drop this object. The caller holds one
+    /// reference for the length of the call.
     template <class Procedure>
     void run(const ErrorTrap& trap, Procedure procedure);
     template <class Value>
@@ -66,13 +67,12 @@ private:
     bool ready_ = false;
     bool hostFound_ = false;
     bool freed_ = false;
-    int ownReferences_ = 0;  ///< held by `run`
+    int ownReferences_ = 0;  ///< held for `run`
 
     HotLink pActApplikation;
     HotLink pVRM_READY;
     HotLink pAccessLevel;
-    std::shared_ptr<SystemTimer> HotlinkTimer;
-    Subscription onHotlinkTimer_;
+    OwnedTimer HotlinkTimer;
 };
 
 }  // namespace quavface

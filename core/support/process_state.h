@@ -37,6 +37,7 @@ struct ProcessState {
 
     int waitingBoxes = 0;
     int lastEventInstance = 0;
+    int liveDevices = 0;
     int liveEvents = 0;
     int liveFaces = 0;
 
