@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/error.h"
 
@@ -13,6 +14,14 @@ constexpr const char* kWide = "WCHAR_T";
 std::string nameOf(int number) {
     constexpr int kUtf8 = 65001;
     return number == kUtf8 ? "UTF-8" : "CP" + std::to_string(number);
+}
+
+/// Windows passes the codes 80 to 9F through where a page leaves them unassigned, so any bytes survive a
+/// round trip.
+template <class Char>
+unsigned substitute(Char c) {
+    const unsigned code = static_cast<std::make_unsigned_t<Char>>(c);
+    return code >= 0x80 && code <= 0x9F ? code : '?';
 }
 
 template <class To, class From>
@@ -28,7 +37,7 @@ std::basic_string<To> convert(iconv_t converter, std::basic_string_view<From> te
     std::size_t inLeft = text.size() * sizeof(From);
     std::size_t outLeft = result.size() * sizeof(To);
     while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-        *reinterpret_cast<To*>(out) = '?';
+        *reinterpret_cast<To*>(out) = static_cast<To>(substitute(*reinterpret_cast<From*>(in)));
         in += sizeof(From);
         inLeft -= sizeof(From);
         out += sizeof(To);

@@ -46,17 +46,13 @@ public:
     }
 
     void save(const std::wstring& path) const override {
-        xmlDoc* document = tree_->document.get();
         std::string bytes;
         const auto collect = [](void* target, const char* piece, int length) {
             static_cast<std::string*>(target)->append(piece, length);
             return length;
         };
-        // Without a declared encoding the file is in UTF-8, and needs no declaration.
-        const auto* encoding = reinterpret_cast<const char*>(document->encoding);
-        xmlSaveCtxt* writer = xmlSaveToIO(collect, nullptr, &bytes, encoding ? encoding : "UTF-8",
-                                          encoding ? 0 : XML_SAVE_NO_DECL);
-        xmlSaveDoc(writer, document);
+        xmlSaveCtxt* writer = xmlSaveToIO(collect, nullptr, &bytes, "UTF-8", XML_SAVE_NO_DECL);
+        xmlSaveDoc(writer, tree_->document.get());
         xmlSaveClose(writer);
         files_.write(path, std::move(bytes));
     }
