@@ -18,6 +18,7 @@ public:
     std::wstring TimerName;  ///< for the log only
     Variant Tag;             ///< the owner's
     Signal<> OnTimer;
+    Subscription clientSinks;  ///< the COM clients of `OnTimer`, who listen for as long as the timer lives
 
     bool Enabled() const { return enabled_; }
     /// Switching on starts a period.
