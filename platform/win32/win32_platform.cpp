@@ -7,14 +7,16 @@
 namespace quavface::win32 {
 
 Win32Platform::Win32Platform(HMODULE module, ObjectAdopter adopter)
-    : adopter_(std::move(adopter)), system_(module, locale_) {
+    : loop_(module), system_(module, locale_), desktop_(module, std::move(adopter)) {
     installPlatform({
         .clock = &clock_,
+        .loop = &loop_,
         .files = &files_,
         .ini = &ini_,
         .system = &system_,
         .locale = &locale_,
         .xml = &xml_,
+        .desktop = &desktop_,
     });
 }
 

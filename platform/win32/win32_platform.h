@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/desktop/win32_desktop.h"
+#include "platform/win32/desktop/win32_loop.h"
 #include "platform/win32/object_adopter.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_files.h"
@@ -16,20 +18,22 @@ namespace quavface::win32 {
 /// COM.
 class Win32Platform {
 public:
-    /// `module` is the library: its folder is the library folder. Without `adopter` no control can be hosted.
+    /// `module` is the library: its folder is the library folder. Without `adopter` a hosted control has no
+    /// object.
     explicit Win32Platform(HMODULE module, ObjectAdopter adopter = {});
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
     ~Win32Platform();
 
 private:
-    ObjectAdopter adopter_;
     Win32Clock clock_;
+    Win32Loop loop_;
     Win32Locale locale_;
     Win32Files files_;
     Win32IniFiles ini_{locale_};
     Win32System system_;
     Win32Xml xml_;
+    Win32Desktop desktop_;
 };
 
 }  // namespace quavface::win32

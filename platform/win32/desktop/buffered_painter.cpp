@@ -1,0 +1,82 @@
+#include "platform/win32/desktop/buffered_painter.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/win32/desktop/pictures.h"
+
+namespace quavface::win32 {
+namespace {
+
+UINT formatOf(TextLayout layout) {
+    // As in an edit field, a word too long for a line is broken, not cut off.
+    constexpr UINT kWrapped = DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS;
+    switch (layout) {
+    case TextLayout::Line: return DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+    case TextLayout::Centred: return kWrapped | DT_CENTER;
+    case TextLayout::Paragraph: break;
+    }
+    return kWrapped;
+}
+
+}  // namespace
+
+void BufferedPainter::begin(PixelSize size) {
+    if (!dc_) {
+        dc_.reset(CreateCompatibleDC(nullptr));
+        SetBkMode(dc_.get(), TRANSPARENT);
+        SetStretchBltMode(dc_.get(), HALFTONE);
+    }
+    if (size.width <= capacity_.width && size.height <= capacity_.height) return;
+
+    const PixelSize capacity{std::max(size.width, capacity_.width), std::max(size.height, capacity_.height)};
+    const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                          .biWidth = capacity.width,
+                                          .biHeight = -capacity.height,
+                                          .biPlanes = 1,
+                                          .biBitCount = 32}};
+    void* pixels = nullptr;
+    OwnedBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!bitmap) throw Error(Fault::OutOfMemory);
+    SelectObject(dc_.get(), bitmap.get());
+    bitmap_ = std::move(bitmap);
+    capacity_ = capacity;
+}
+
+void BufferedPainter::copyTo(HDC screen, const RECT& area) const {
+    const auto [left, top, width, height] = toPixelRect(area);
+    BitBlt(screen, left, top, width, height, dc_.get(), left, top, SRCCOPY);
+}
+
+void BufferedPainter::fill(const PixelRect& area, Color color) {
+    if (area.width > 0 && area.height > 0) fillRect(dc_.get(), toRect(area), color);
+}
+
+void BufferedPainter::drawText(const PixelRect& area, std::wstring_view text, const Font& font, Color color,
+                               TextLayout layout) {
+    if (text.empty() || area.width <= 0 || area.height <= 0) return;
+    select(font);
+    SetTextColor(dc_.get(), toColorRef(color));
+    const auto length = static_cast<int>(text.size());
+    const UINT format = formatOf(layout);
+    RECT bounds = toRect(area);
+    if (layout == TextLayout::Centred) {
+        RECT needed = bounds;
+        const int height = DrawTextW(dc_.get(), text.data(), length, &needed, format | DT_CALCRECT);
+        bounds.top += std::max(0, (area.height - height) / 2);
+    }
+    DrawTextW(dc_.get(), text.data(), length, &bounds, format);
+}
+
+void BufferedPainter::drawPicture(const PixelRect& area, const Picture& picture) {
+    if (area.width > 0 && area.height > 0) static_cast<const GdiPicture&>(picture).draw(dc_.get(), area);
+}
+
+void BufferedPainter::select(const Font& font) {
+    SharedFont wanted = fonts_.get(font);
+    if (wanted == font_) return;
+    SelectObject(dc_.get(), wanted.get());
+    font_ = std::move(wanted);
+}
+
+}  // namespace quavface::win32

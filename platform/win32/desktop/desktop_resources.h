@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/win32/desktop/buffered_painter.h"
+#include "platform/win32/desktop/fonts.h"
+#include "platform/win32/desktop/keyboard.h"
+#include "platform/win32/desktop/native_window.h"
+#include "platform/win32/desktop/pictures.h"
+#include "platform/win32/desktop/tool_tips.h"
+
+namespace quavface::win32 {
+
+class ControlSite;
+
+/// What the widgets of a desktop share. Each of them keeps it alive.
+struct DesktopResources {
+    explicit DesktopResources(HINSTANCE module)
+        : windowClass(module, L"quavface.Window"), childClass(module, L"quavface.Widget") {}
+
+    WindowClass windowClass;
+    WindowClass childClass;
+    KeyboardHook keyboardHook;
+    FontCache fonts;
+    BufferedPainter painter{fonts};
+    ToolTips toolTips;
+    PicturePtr defaultIcon = drawDefaultIcon();
+    /// The site of the hosted control that is UI-active. A site takes itself out.
+    ControlSite* activeSite = nullptr;
+};
+
+}  // namespace quavface::win32
