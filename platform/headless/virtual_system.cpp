@@ -23,6 +23,7 @@ RegistryKey VirtualSystem::machineRegistryKey(const std::wstring& path) const {
 
 void VirtualSystem::showCriticalMessage(const std::wstring& text, const std::wstring& title) {
     criticalMessages.push_back({text, title});
+    if (duringCriticalMessage) duringCriticalMessage();
 }
 
 void VirtualSystem::setLibraryFolder(const std::wstring& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     /// One entry for each call, oldest first.
     std::vector<std::string> debuggerLines;
     std::vector<CriticalMessage> criticalMessages;
+    /// Stands for the messages that run while the box is open.
+    std::function<void()> duringCriticalMessage;
 
 private:
     MemoryFiles& files_;
