@@ -1,0 +1,29 @@
+#include "forms/label.h"
+
+#include "forms/drawing.h"
+
+namespace quavface::forms {
+
+void Label::SetBackdrop(const std::shared_ptr<Image>& image, Color withoutPicture) {
+    image->SetBackColor(withoutPicture);
+    backdropChanged_ = image->changed_.connect([this] { lookChanged(); });
+    restyle(backdrop_, image);
+}
+
+void Label::moved(const Rect& /*before*/) {
+    if (backdrop_) lookChanged();
+}
+
+void Label::draw(Painter& painter, const PixelRect& area) const {
+    painter.fill(area, backdrop_ ? ambientColor() : BackColor());
+    if (backdrop_) {
+        const auto own = toPixels(Bounds());
+        const auto image = toPixels(backdrop_->Bounds());
+        backdrop_->draw(painter, {image.left - own.left, image.top - own.top, image.width, image.height});
+    }
+    if (border_) drawEdge(painter, area, kButtonShadow, kButtonHighlight);
+    painter.drawText(inset(area, 2 + border_, border_), caption_, Font(), Enabled() ? ForeColor() : kGrayText,
+                     layout_);
+}
+
+}  // namespace quavface::forms
