@@ -18,7 +18,7 @@ sources() {
 }
 
 check_format() { sources | xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run -Werror; }
-build() { cmake --preset "$1" --log-level=WARNING && cmake --build --preset "$1"; }
+build() { cmake --preset "$1" --no-warn-unused-cli && cmake --build --preset "$1"; }
 
 run_tests=(ctest --output-on-failure --no-tests=error --timeout 600)
 
