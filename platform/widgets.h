@@ -101,6 +101,9 @@ struct MenuEntry {
     bool operator==(const MenuEntry&) const = default;
 };
 
+/// WM_DISPLAYCHANGE: bits per pixel in `wParam`, width and height in the two words of `lParam`.
+constexpr std::uint32_t kDisplayChangeMessage = 0x7E;
+
 struct WindowMessage {
     std::uintptr_t hWnd = 0;
     std::uint32_t message = 0;

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/support/layout_state.h"
 #include "core/support/support_state.h"
+#include "platform/signal.h"
 
 namespace quavface {
 
@@ -30,6 +32,15 @@ struct ProcessState {
     bool DialogPermanent = false;  ///< the dialog row keeps its text
     bool SoftKeysChanged = false;  ///< the toolbar row has yet to follow
     bool InfoBoxShown = false;
+
+    bool FirstLayoutPending = false;      ///< the next layout pass only records the design
+    bool FontBaseRefreshPending = false;  ///< until the end of the first pass that scales
+    StatusRowLayout g_StatusRowLayout;
+    FormResizeState formResize;
+
+    std::int32_t ScreenWidthPx = 0;
+    std::int32_t ScreenHeightPx = 0;
+    Subscription displayHook;
 
     std::shared_ptr<Face> g_FaceRef;  ///< the first Face
     std::shared_ptr<ResourceAccess> g_ResourceAccess;

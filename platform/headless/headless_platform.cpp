@@ -13,6 +13,7 @@ HeadlessPlatform::HeadlessPlatform() {
         .system = &system,
         .locale = &locale,
         .xml = &xml,
+        .desktop = &desktop,
         .dde = &dde,
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/headless/memory_xml.h"
 #include "platform/headless/scripted_dde.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_desktop.h"
 #include "platform/headless/virtual_locale.h"
 #include "platform/headless/virtual_loop.h"
 #include "platform/headless/virtual_system.h"
@@ -25,6 +26,7 @@ struct HeadlessPlatform {
     MemoryIniFiles ini{files, locale};
     VirtualSystem system{files};
     MemoryXml xml{files};
+    VirtualDesktop desktop{files};
     ScriptedDde dde{clock, loop};
 };
 
