@@ -43,9 +43,8 @@ void BufferedPainter::begin(PixelSize size) {
     capacity_ = capacity;
 }
 
-void BufferedPainter::copyTo(HDC screen, const RECT& area) const {
-    const auto [left, top, width, height] = toPixelRect(area);
-    BitBlt(screen, left, top, width, height, dc_.get(), left, top, SRCCOPY);
+void BufferedPainter::copyTo(HDC screen, PixelSize size) const {
+    BitBlt(screen, 0, 0, size.width, size.height, dc_.get(), 0, 0, SRCCOPY);
 }
 
 void BufferedPainter::fill(const PixelRect& area, Color color) {

@@ -14,7 +14,7 @@ public:
     explicit BufferedPainter(FontCache& fonts) : fonts_(fonts) {}
 
     void begin(PixelSize size);
-    void copyTo(HDC screen, const RECT& area) const;
+    void copyTo(HDC screen, PixelSize size) const;
 
     void fill(const PixelRect& area, Color color) override;
     void drawText(const PixelRect& area, std::wstring_view text, const Font& font, Color color,

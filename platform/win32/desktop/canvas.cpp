@@ -10,8 +10,8 @@ namespace quavface::win32 {
 std::optional<LRESULT> Canvas::onMessage(UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: paint(); break;
-    case WM_SIZE: repaint(false); break;
+    case WM_PAINT: paintInvalidArea(); break;
+    case WM_SIZE: InvalidateRect(handle(), nullptr, FALSE); break;
     case WM_LBUTTONDOWN: press(MouseButton::Left, false); break;
     case WM_LBUTTONDBLCLK: press(MouseButton::Left, true); break;
     case WM_LBUTTONUP: release(MouseButton::Left, lParam); break;
@@ -24,18 +24,31 @@ std::optional<LRESULT> Canvas::onMessage(UINT message, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-void Canvas::paint() {
-    const auto shared = resources();
+void Canvas::repaint(bool immediately) {
+    HWND self = handle();
+    // Being shown invalidates it.
+    if (!IsWindowVisible(self)) return;
+    if (!immediately) return resources()->repaints.add(self);
+    HDC screen = GetDC(self);
+    const ScopeExit release([&] { ReleaseDC(self, screen); });
+    paint(screen);
+}
+
+void Canvas::paintInvalidArea() {
     HWND self = handle();
     PAINTSTRUCT request;
     HDC screen = BeginPaint(self, &request);
     const ScopeExit end([&] { EndPaint(self, &request); });
-    if (IsRectEmpty(&request.rcPaint)) return;
+    if (!IsRectEmpty(&request.rcPaint)) paint(screen);
+}
 
-    const PixelSize size = clientSize(self);
+void Canvas::paint(HDC screen) {
+    const auto shared = resources();
+    const PixelSize size = clientSize(handle());
+    if (size.width == 0 || size.height == 0) return;
     shared->painter.begin(size);
     events_.paint(shared->painter, size);
-    shared->painter.copyTo(screen, request.rcPaint);
+    shared->painter.copyTo(screen, size);
 }
 
 void Canvas::press(MouseButton button, bool second) {

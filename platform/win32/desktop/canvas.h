@@ -10,9 +10,12 @@ class Canvas final : public NativeWidget {
 public:
     Canvas(Widget& parent, WidgetEvents& events) : NativeWidget(parent), events_(events) {}
 
+    void repaint(bool immediately) override;
+
 private:
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void paint();
+    void paintInvalidArea();
+    void paint(HDC screen);
     void press(MouseButton button, bool second);
     void release(MouseButton button, LPARAM position);
     void losePress();

@@ -9,6 +9,7 @@
 #include "platform/win32/desktop/keyboard.h"
 #include "platform/win32/desktop/native_window.h"
 #include "platform/win32/desktop/pictures.h"
+#include "platform/win32/desktop/repaint_queue.h"
 #include "platform/win32/desktop/tool_tips.h"
 
 namespace quavface::win32 {
@@ -25,6 +26,7 @@ struct DesktopResources {
     KeyboardHook keyboardHook;
     FontCache fonts;
     BufferedPainter painter{fonts};
+    RepaintQueue repaints{childClass};
     ToolTips toolTips;
     PicturePtr defaultIcon = drawDefaultIcon();
     /// The site of the hosted control that is UI-active. A site takes itself out.

@@ -16,7 +16,8 @@ NativeWindow* objectOf(HWND window) {
 }  // namespace
 
 WindowClass::WindowClass(HINSTANCE module, const wchar_t* name) : module_(module), name_(name) {
-    const WNDCLASSW description{.style = CS_DBLCLKS,
+    // A device context of its own spares a window the working out of its clipping at each repaint.
+    const WNDCLASSW description{.style = CS_DBLCLKS | CS_OWNDC,
                                 .lpfnWndProc = NativeWindow::procedure,
                                 .cbWndExtra = sizeof(NativeWindow*),
                                 .hInstance = module,

@@ -55,6 +55,7 @@ TEST_F(Window, AfterAModalWindowTheFocusIsBackWhereItWas) {
     const auto edit = shown(desktop.createEdit(*window, EditKind::TextBox, *this));
     edit->focus();
     auto dialog = desktop.createWindow({.framed = false}, *this);
+    dialog->setTaskbarButton(false);
     dialog->setBounds({200, 200, 100, 100});
     auto modal = dialog->beginModal();
     dialog->setVisible(true);
@@ -78,6 +79,8 @@ TEST_F(Window, AStateGivenWhileHiddenWaitsForTheShow) {
 }
 
 TEST_F(Window, AnotherProgramIsActivatedByTheStartOfItsTitle) {
+    const auto edit = shown(desktop.createEdit(*window, EditKind::TextBox, *this));
+    edit->focus();
     window->setTitle(L"Our own");
     EXPECT_EQ(faultOf([&] { desktop.activateByTitle(L"Our own"); }), 5);
 
@@ -102,6 +105,7 @@ TEST_F(Window, AnotherProgramIsActivatedByTheStartOfItsTitle) {
     activations.clear();
     ASSERT_TRUE(await([&] { return SetForegroundWindow(hwnd()) && !activations.empty(); }));
     EXPECT_FALSE(activations.front());
+    EXPECT_TRUE(await([&] { return edit->hasFocus(); }));
     desktop.activateByTitle(L"machine panel");
     EXPECT_TRUE(await(otherInFront));
 }
@@ -137,6 +141,48 @@ TEST_F(Window, PicturesAreLoadedStretchedAndIconsLeaveTheirBackground) {
     EXPECT_GT(GetRValue(GetPixel(dc, 60, 1)), 200);
     EXPECT_GT(GetBValue(GetPixel(dc, 60, 38)), 200);
     ReleaseDC(surface, dc);
+}
+
+TEST_F(Window, ARepaintComesFromTheLoopAndSparesTheSiblingInFront) {
+    Color color = RGB(255, 0, 0);
+    int paints = 0;
+    onPaint = [&](Painter& painter, PixelSize size) {
+        ++paints;
+        painter.fill({0, 0, size.width, size.height}, color);
+    };
+    const auto behind = shown(desktop.createCanvas(*window, *this), {0, 0, 100, 40});
+    behind->repaint(true);
+    auto inFront = shown(desktop.createCanvas(*window, *this), {50, 0, 100, 40});
+    inFront->repaint(true);
+
+    color = RGB(0, 0, 255);
+    behind->repaint(true);
+    HDC dc = GetDCEx(hwnd(), nullptr, DCX_CACHE);
+    EXPECT_EQ(GetPixel(dc, 25, 20), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 75, 20), RGB(255, 0, 0));
+    ReleaseDC(hwnd(), dc);
+
+    inFront->repaint(false);
+    inFront.reset();
+    loop.processPending();
+    paints = 0;
+    behind->repaint(false);
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(await([&] { return paints > 0; }));
+}
+
+TEST_F(Window, AnEmbeddedWindowGetsKeysAfterItsContainerAndSurvivesItsEnd) {
+    const auto inner =
+        shown(desktop.createWindow({.embedIn = window->nativeHandle()}, *this), {5, 6, 300, 80});
+    EXPECT_EQ(inner->geometry().bounds, (PixelRect{5, 6, 300, 80}));
+    const auto edit = shown(desktop.createEdit(*inner, EditKind::TextBox, *this));
+    edit->focus();
+    type({VK_TAB});
+    EXPECT_THAT(next(3), ElementsAre("key 9/0", "key 9/0", "tab"));
+
+    window.reset();
+    EXPECT_EQ(edit->text(), L"");
+    EXPECT_FALSE(inner->hasFocus());
 }
 
 TEST_F(Window, FontsAreFoundInAnyCase) {
