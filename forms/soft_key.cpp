@@ -11,7 +11,7 @@ SoftKey::Look SoftKey::look() const {
                             : Look{activeBackColor_, activeForeColor_, Relief::Sunken};
     }
     if (state_ == kDisabled) {
-        const Color face = blend(BackColor(), 0x808080, 20);
+        const Color face = blend(BackColor(), 0xA0A0A0, 45);
         return {face, blend(ForeColor(), face, 50), Relief::Flat};
     }
     return {BackColor(), ForeColor(), Relief::Raised};

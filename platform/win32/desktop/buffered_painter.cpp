@@ -8,6 +8,9 @@
 namespace quavface::win32 {
 namespace {
 
+/// The blank rows above a line, which a text that is too tall may give up.
+constexpr int kLeading = 2;
+
 UINT formatOf(TextLayout layout) {
     // As in an edit field, a word too long for a line is broken, not cut off.
     constexpr UINT kWrapped = DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS;
@@ -59,12 +62,16 @@ void BufferedPainter::drawText(const PixelRect& area, std::wstring_view text, co
     const auto length = static_cast<int>(text.size());
     const UINT format = formatOf(layout);
     RECT bounds = toRect(area);
-    if (layout == TextLayout::Centred) {
+    IntersectClipRect(dc_.get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+    if (layout != TextLayout::Line) {
         RECT needed = bounds;
         const int height = DrawTextW(dc_.get(), text.data(), length, &needed, format | DT_CALCRECT);
-        bounds.top += std::max(0, (area.height - height) / 2);
+        if (layout == TextLayout::Centred) bounds.top += std::max(-kLeading, (area.height - height) / 2);
+        // A last line that lacks a pixel of room is clipped; Windows would leave it out.
+        bounds.bottom = bounds.top + height;
     }
-    DrawTextW(dc_.get(), text.data(), length, &bounds, format);
+    DrawTextW(dc_.get(), text.data(), length, &bounds, format | DT_NOCLIP);
+    SelectClipRgn(dc_.get(), nullptr);
 }
 
 void BufferedPainter::drawPicture(const PixelRect& area, const Picture& picture) {
