@@ -1,6 +1,6 @@
 #include "core/dde_link.h"
 
-#include <memory>
+#include <utility>
 
 #include "platform/message_loop.h"
 #include "platform/platform.h"
@@ -28,7 +28,7 @@ void DdeLink::SetLinkCommand(LinkCommand command) {
     switch (command) {
     case LinkCommand::Notify:
     case LinkCommand::HotLink:
-        state_ = State::Opening;
+        failed_ = false;
         open(item_);
         break;
     case LinkCommand::Read: store(platform().dde->request(item_, kReadTimeoutMs)); break;
@@ -39,31 +39,20 @@ void DdeLink::SetLinkCommand(LinkCommand command) {
 
 void DdeLink::open(const DdeItem& item) {
     activity_ = platform().dde->advise(item, [this, item](const DdeValue& value) {
+        store(value);
         if (value.fault != DdeFault::None) return fail(item, value.fault);
-        state_ = State::Open;
-        receive(value);
+        failed_ = false;
+        int count = 0;
+        DdeNotify.raise(count);
     });
 }
 
-void DdeLink::receive(const DdeValue& value) {
-    store(value);
-    int count = 0;
-    DdeNotify.raise(count);
-}
-
-void DdeLink::fail(DdeItem item, DdeFault fault) {
-    const Error error(static_cast<std::int32_t>(fault),
-                      join(L"Keine DDE-Verbindung zu ", item.service, L'|', item.topic, L'!', item.name,
-                           L" (", fault, L')'));
-    activity_ = platform().loop->startTimer(kRetryMs, [this, item = std::move(item)] { open(item); });
-    const State before = std::exchange(state_, State::Failed);
-    if (before == State::Failed) return;
-
-    const std::weak_ptr<void> retry = activity_;
-    store({.fault = fault});
-    LinkFailed.raise(error);
-    // The retry is gone when a handler has ended the link or destroyed this object.
-    if (before == State::Open && !retry.expired()) receive({.fault = fault});
+void DdeLink::fail(const DdeItem& item, DdeFault fault) {
+    activity_ = platform().loop->startTimer(kRetryMs, [this, item] { open(item); });
+    if (std::exchange(failed_, true)) return;
+    LinkFailed.raise(
+        Error(static_cast<std::int32_t>(fault), join(L"Keine DDE-Verbindung zu ", item.service, L'|',
+                                                     item.topic, L'!', item.name, L" (", fault, L')')));
 }
 
 void DdeLink::store(const DdeValue& value) {

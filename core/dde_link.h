@@ -22,7 +22,7 @@ enum class LinkCommand {
 /// The link to one item of the host. It ends with the object, which may go from inside its own events.
 ///
 /// A hot link reports the current value first and then each new one, from the message loop and never inside
-/// the command. While the host is away it keeps trying; losing the host is reported as the invalid value "#".
+/// the command. While the host is away it keeps trying.
 class DdeLink {
 public:
     DdeLink() = default;
@@ -41,20 +41,17 @@ public:
 
     /// `Data` is new. A handler adds 1 to the count.
     Signal<int&> DdeNotify;
-    /// The hot link could not be opened, or was lost. Raised once until it has worked again.
+    /// The hot link could not be opened, or was lost; `Data` is "#". Raised once until it has worked again.
     Signal<const Error&> LinkFailed;
 
 private:
-    enum class State { Opening, Open, Failed };
-
     void open(const DdeItem& item);
-    void receive(const DdeValue& value);
-    void fail(DdeItem item, DdeFault fault);
+    void fail(const DdeItem& item, DdeFault fault);
     void store(const DdeValue& value);
 
     DdeItem item_;
     DdeValue value_;
-    State state_ = State::Opening;
+    bool failed_ = false;
     Subscription activity_;  ///< the hot link, or the wait for the next attempt at it
 };
 

@@ -173,14 +173,20 @@ void Device::setUpWithHost() {
 
 Device::HotLink Device::openHotLink(const HotLinkTraits& traits) {
     HotLink hot{newLink(traits.item)};
-    hot.notified = hot.link->DdeNotify.connect([this, traits, &link = *hot.link](int& count) {
-        ++count;
+    const DdeLink& link = *hot.link;
+    const auto handle = [this, traits, &link] {
         const auto self = share(this);
         run(traits.handlerTrap, [&] { (this->*traits.handler)(link); });
+    };
+    hot.notified = hot.link->DdeNotify.connect([handle](int& count) {
+        ++count;
+        handle();
     });
-    hot.failed = hot.link->LinkFailed.connect([traits](const Error& error) {
+    hot.failed = hot.link->LinkFailed.connect([this, traits, &link, handle](const Error& error) {
         LogError(kModule, traits.failureCode, L"AccessLevel.Device_OEM_FRAME() Fehler beim ", traits.purpose,
                  L"  Err.Description: ", error.description());
+        // A host that is gone is no longer ready. Its level and application stay as last reported.
+        if (ready_ && &link == pVRM_READY.link.get()) handle();
     });
     LogInfo(kModule, L"Device_OEM_FRAME ", traits.purpose, L" ");
     hot.link->SetLinkCommand(LinkCommand::HotLink);

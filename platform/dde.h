@@ -38,8 +38,7 @@ public:
     virtual ~Dde() = default;
 
     /// Opens a hot link. `listener` gets the item's current value and then each new one, always from the
-    /// message loop, and may drop the link. A fault is the last thing it gets; when a server goes away, the
-    /// newest of its links learns of it first.
+    /// message loop, and may drop the link. A fault is the last thing it gets.
     [[nodiscard]] virtual Subscription advise(const DdeItem& item, Listener listener) = 0;
 
     /// Reads an item, waiting `timeoutMs` at most. No timer, input or listener runs meanwhile.

@@ -1,6 +1,5 @@
 #include "platform/headless/scripted_dde.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quavface::headless {
@@ -31,12 +30,10 @@ void ScriptedDde::start() {
 
 void ScriptedDde::stop() {
     state_ = State::Stopped;
-    auto lost = links();
-    links_.clear();
-    std::ranges::reverse(lost);
-    for (const auto& link : lost) {
+    for (const auto& link : links()) {
         send(link, {.fault = link->answered ? DdeFault::ServerDied : DdeFault::NoServer});
     }
+    links_.clear();
 }
 
 void ScriptedDde::set(const std::wstring& item, const std::wstring& value) {

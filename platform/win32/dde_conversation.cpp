@@ -1,7 +1,6 @@
 #include "platform/win32/dde_conversation.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace quavface::win32 {
@@ -26,12 +25,6 @@ private:
     HSZ handle_;
 };
 
-std::wstring textOf(DWORD instance, HSZ handle) {
-    std::array<wchar_t, 256> text{};
-    DdeQueryStringW(instance, handle, text.data(), DWORD{text.size()}, CP_WINUNICODE);
-    return text.data();
-}
-
 /// The text up to its terminator, which may be missing, and without the line end that servers like to add.
 DdeBytes bytesOf(HDDEDATA data) {
     std::string text(std::min(DdeGetData(data, nullptr, 0, 0), kLongestValue), '\0');
@@ -49,21 +42,11 @@ CONVINFO infoOf(HCONV conversation) {
 
 }  // namespace
 
-DdeInstance::DdeInstance() {
-    // Should this fail, no conversation comes about.
-    DdeInitializeW(&id_, DdeConversation::onTransaction,
-                   APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0);
-}
-
-DdeInstance::~DdeInstance() {
-    DdeUninitialize(id_);
-}
-
-DdeConversation::DdeConversation(const DdeInstance& instance, const std::wstring& service,
-                                 const std::wstring& topic, Receiver receiver)
-    : instance_(instance.id()), receiver_(std::move(receiver)) {
-    handle_ =
-        DdeConnect(instance_, StringHandle(instance_, service), StringHandle(instance_, topic), nullptr);
+DdeConversation::DdeConversation(DdeItem item) : item_(std::move(item)) {
+    constexpr DWORD kFlags = APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS;
+    if (DdeInitializeW(&instance_, onTransaction, kFlags, 0) != DMLERR_NO_ERROR) return;
+    handle_ = DdeConnect(instance_, StringHandle(instance_, item_.service),
+                         StringHandle(instance_, item_.topic), nullptr);
     if (!handle_) return;
     DdeSetUserHandle(handle_, QID_SYNC, reinterpret_cast<DWORD_PTR>(this));
     server_ = infoOf(handle_).hwndPartner;
@@ -71,9 +54,11 @@ DdeConversation::DdeConversation(const DdeInstance& instance, const std::wstring
 }
 
 DdeConversation::~DdeConversation() {
-    if (!handle_) return;
-    DdeSetUserHandle(handle_, QID_SYNC, 0);
-    DdeDisconnect(handle_);
+    if (handle_) {
+        DdeSetUserHandle(handle_, QID_SYNC, 0);
+        DdeDisconnect(handle_);
+    }
+    DdeUninitialize(instance_);
 }
 
 DdeFault DdeConversation::fault() const {
@@ -81,31 +66,26 @@ DdeFault DdeConversation::fault() const {
     return fault_ == DdeFault::None && !IsWindow(server_) ? DdeFault::ServerDied : fault_;
 }
 
-DdeBytes DdeConversation::request(const std::wstring& item) {
-    const HDDEDATA data = transact(XTYP_REQUEST, item);
+DdeBytes DdeConversation::request() {
+    const HDDEDATA data = transact(XTYP_REQUEST);
     if (!data) return {.fault = failure()};
     DdeBytes value = bytesOf(data);
     DdeFreeDataHandle(data);
     return value;
 }
 
-DdeFault DdeConversation::startAdvise(const std::wstring& item) {
-    return transact(XTYP_ADVSTART, item) ? DdeFault::None : failure();
+DdeFault DdeConversation::startAdvise(Receiver receiver) {
+    receiver_ = std::move(receiver);
+    return transact(XTYP_ADVSTART) ? DdeFault::None : failure();
 }
 
-void DdeConversation::stopAdvise(const std::wstring& item) {
-    transact(XTYP_ADVSTOP, item);
-}
-
-HDDEDATA DdeConversation::transact(UINT type, const std::wstring& item) {
+HDDEDATA DdeConversation::transact(UINT type) {
     if (fault() != DdeFault::None) return nullptr;
-    const HDDEDATA result = DdeClientTransaction(nullptr, 0, handle_, StringHandle(instance_, item), CF_TEXT,
-                                                 type, kTransactionTimeoutMs, nullptr);
+    const StringHandle name(instance_, item_.name);
+    const HDDEDATA result =
+        DdeClientTransaction(nullptr, 0, handle_, name, CF_TEXT, type, kTransactionTimeoutMs, nullptr);
     const UINT error = DdeGetLastError(instance_);
-    // The answer may yet come and be taken for that of another transaction, so the conversation is given up.
-    if (error == DMLERR_DATAACKTIMEOUT || error == DMLERR_ADVACKTIMEOUT || error == DMLERR_UNADVACKTIMEOUT) {
-        fault_ = DdeFault::TimedOut;
-    }
+    if (error == DMLERR_DATAACKTIMEOUT || error == DMLERR_ADVACKTIMEOUT) fault_ = DdeFault::TimedOut;
     return result;
 }
 
@@ -114,7 +94,7 @@ DdeFault DdeConversation::failure() const {
     return broken == DdeFault::None ? DdeFault::Refused : broken;
 }
 
-HDDEDATA DdeConversation::onTransaction(UINT type, UINT, HCONV conversation, HSZ, HSZ item, HDDEDATA data,
+HDDEDATA DdeConversation::onTransaction(UINT type, UINT, HCONV conversation, HSZ, HSZ, HDDEDATA data,
                                         ULONG_PTR, ULONG_PTR) noexcept {
     if (type != XTYP_ADVDATA && type != XTYP_DISCONNECT) return nullptr;
     auto* const self = reinterpret_cast<DdeConversation*>(infoOf(conversation).hUser);
@@ -124,7 +104,7 @@ HDDEDATA DdeConversation::onTransaction(UINT type, UINT, HCONV conversation, HSZ
         self->fault_ = DdeFault::ServerDied;
         return nullptr;
     }
-    self->receiver_(textOf(self->instance_, item), data ? bytesOf(data) : DdeBytes{});
+    self->receiver_(data ? bytesOf(data) : DdeBytes{});
     return reinterpret_cast<HDDEDATA>(DDE_FACK);
 }
 

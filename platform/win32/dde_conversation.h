@@ -15,29 +15,16 @@ struct DdeBytes {
     DdeFault fault = DdeFault::None;
 };
 
-/// Makes the calling thread a DDEML client.
-class DdeInstance {
-public:
-    DdeInstance();
-    DdeInstance(const DdeInstance&) = delete;
-    DdeInstance& operator=(const DdeInstance&) = delete;
-    ~DdeInstance();
-
-    DWORD id() const { return id_; }
-
-private:
-    DWORD id_ = 0;
-};
-
-/// A conversation with one topic of a server. Every call waits for that server, and the constructor, without
-/// any limit, for every top-level window on the desktop: this is not for the user-interface thread.
+/// A conversation about one item: one `request`, or `startAdvise` and then one `request`. It is not used for
+/// more because some servers acknowledge a request once too often, and DDEML takes that for the next answer.
+///
+/// Every call waits for the server, and the constructor, without any limit, for every top-level window on the
+/// desktop: this is not for the user-interface thread.
 class DdeConversation {
 public:
-    using Receiver = std::function<void(const std::wstring& item, const DdeBytes&)>;
+    using Receiver = std::function<void(const DdeBytes&)>;
 
-    /// `receiver` gets the values of the hot links, from the thread's messages and during any call.
-    DdeConversation(const DdeInstance& instance, const std::wstring& service, const std::wstring& topic,
-                    Receiver receiver);
+    explicit DdeConversation(DdeItem item);
     DdeConversation(const DdeConversation&) = delete;
     DdeConversation& operator=(const DdeConversation&) = delete;
     ~DdeConversation();
@@ -45,20 +32,20 @@ public:
     /// Why the conversation is of no more use, if so.
     DdeFault fault() const;
 
-    DdeBytes request(const std::wstring& item);
-    DdeFault startAdvise(const std::wstring& item);
-    void stopAdvise(const std::wstring& item);
+    DdeBytes request();
+    /// `receiver` gets each new value, from the thread's messages and during the calls of any conversation.
+    DdeFault startAdvise(Receiver receiver);
 
 private:
-    friend DdeInstance;
     static HDDEDATA CALLBACK onTransaction(UINT type, UINT format, HCONV conversation, HSZ topic, HSZ item,
                                            HDDEDATA data, ULONG_PTR, ULONG_PTR) noexcept;
 
     /// Null when it failed.
-    HDDEDATA transact(UINT type, const std::wstring& item);
+    HDDEDATA transact(UINT type);
     DdeFault failure() const;
 
-    DWORD instance_;
+    DWORD instance_ = 0;  ///< its own, as Wine allows an instance one conversation with a topic
+    DdeItem item_;
     Receiver receiver_;
     HCONV handle_ = nullptr;
     HWND server_ = nullptr;

@@ -14,7 +14,6 @@
 
 namespace quavface::win32 {
 
-/// Newer links have higher ids.
 using DdeLinkId = std::uint64_t;
 
 /// All that the user-interface thread and the DDE thread share. It says what is wanted, not what to do, so

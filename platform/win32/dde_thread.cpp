@@ -1,7 +1,6 @@
 #include "platform/win32/dde_thread.h"
 
-#include <algorithm>
-#include <ranges>
+#include <map>
 #include <utility>
 
 #include "platform/error.h"
@@ -14,12 +13,8 @@ constexpr DWORD kWatchIntervalMs = 500;
 /// Outlasts the pause between two attempts at a link.
 constexpr DWORD kLingerMs = 3000;
 
-/// As DDE compares names.
-bool sameName(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
-
-/// Keeps the conversations and their hot links as the mailbox wants them.
+/// Holds a conversation for each link that the mailbox wants. All of them end in this thread's one message
+/// queue, so the values of different items keep the order in which the server sent them.
 class Client {
 public:
     explicit Client(DdeMailbox& mailbox) : mailbox_(mailbox) {}
@@ -30,16 +25,10 @@ public:
             failBrokenLinks();
             answerQuestion();
             updateLinks();
-            std::erase_if(conversations_, [this](const auto& entry) { return !hasLink(entry.second); });
         } while (waitForWork());
     }
 
 private:
-    struct Link {
-        DdeConversation* conversation;
-        std::wstring item;
-    };
-
     static void dispatchMessages() {
         for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     }
@@ -61,7 +50,8 @@ private:
     void answerQuestion() {
         const auto item = mailbox_.with([](auto& mail) { return mail.question; });
         if (!item) return;
-        DdeBytes answer = conversationFor(*item).request(item->name);
+        DdeConversation conversation(*item);
+        DdeBytes answer = conversation.request();
         mailbox_.with([&](auto& mail) {
             mail.answer = std::move(answer);
             mail.question.reset();
@@ -71,65 +61,34 @@ private:
 
     void updateLinks() {
         const auto wanted = mailbox_.with([](auto& mail) { return mail.links; });
+        std::erase_if(links_, [&](const auto& link) { return !wanted.contains(link.first); });
         for (const auto& [id, item] : wanted) {
             if (!links_.contains(id)) open(id, item);
-        }
-        for (const auto& [id, link] : std::map(links_)) {
-            if (!wanted.contains(id)) close(id, link);
         }
     }
 
     void open(DdeLinkId id, const DdeItem& item) {
-        DdeConversation& conversation = conversationFor(item);
+        DdeConversation& conversation = links_.try_emplace(id, item).first->second;
         const DdeFault fault =
-            hasLink(conversation, item.name) ? DdeFault::None : conversation.startAdvise(item.name);
-        if (fault != DdeFault::None) return report(id, {.fault = fault});
-
-        links_.emplace(id, Link{&conversation, item.name});
+            conversation.startAdvise([this, id](const DdeBytes& value) { report(id, value); });
+        if (fault != DdeFault::None) {
+            report(id, {.fault = fault});
+            links_.erase(id);
+            return;
+        }
         // A server sends changes only; the current value has to be asked for.
-        const DdeBytes current = conversation.request(item.name);
+        const DdeBytes current = conversation.request();
         if (current.fault == DdeFault::None) report(id, current);
     }
 
-    void close(DdeLinkId id, const Link& link) {
-        links_.erase(id);
-        // The last link ends with its conversation.
-        DdeConversation& conversation = *link.conversation;
-        if (hasLink(conversation) && !hasLink(conversation, link.item)) conversation.stopAdvise(link.item);
-    }
-
     void failBrokenLinks() {
-        for (const auto& conversation : conversations_ | std::views::values) {
-            const DdeFault fault = conversation.fault();
-            if (fault == DdeFault::None) continue;
-            for (const auto& [id, link] : links_ | std::views::reverse) {
-                if (link.conversation == &conversation) report(id, {.fault = fault});
-            }
-            std::erase_if(links_,
-                          [&](const auto& link) { return link.second.conversation == &conversation; });
+        for (const auto& [id, conversation] : links_) {
+            if (const DdeFault fault = conversation.fault(); fault != DdeFault::None)
+                report(id, {.fault = fault});
         }
-        // Ending a conversation may take long, so the links have heard first.
-        std::erase_if(conversations_, [this](const auto& entry) { return !hasLink(entry.second); });
     }
 
-    DdeConversation& conversationFor(const DdeItem& item) {
-        const Topic topic{item.service, item.topic};
-        const auto receiver = [this, topic](const std::wstring& name, const DdeBytes& value) {
-            for (const auto& [id, link] : links_) {
-                if (link.conversation == &conversations_.at(topic) && sameName(link.item, name)) {
-                    report(id, value);
-                }
-            }
-        };
-        return conversations_.try_emplace(topic, instance_, item.service, item.topic, receiver).first->second;
-    }
-
-    bool hasLink(const DdeConversation& conversation, const std::optional<std::wstring>& item = {}) const {
-        return std::ranges::any_of(links_ | std::views::values, [&](const Link& link) {
-            return link.conversation == &conversation && (!item || sameName(link.item, *item));
-        });
-    }
-
+    /// A link is no longer wanted after a fault.
     void report(DdeLinkId id, const DdeBytes& value) {
         mailbox_.with([&](auto& mail) {
             if (!mail.links.contains(id)) return;
@@ -139,12 +98,8 @@ private:
         });
     }
 
-    using Topic = std::pair<std::wstring, std::wstring>;
-
     DdeMailbox& mailbox_;
-    DdeInstance instance_;
-    std::map<DdeLinkId, Link> links_;
-    std::map<Topic, DdeConversation> conversations_;
+    std::map<DdeLinkId, DdeConversation> links_;
 };
 
 struct ThreadStart {

@@ -17,6 +17,7 @@ Win32Platform::Win32Platform(HMODULE module, ObjectAdopter adopter)
         .locale = &locale_,
         .xml = &xml_,
         .desktop = &desktop_,
+        .dde = &dde_,
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/win32/desktop/win32_loop.h"
 #include "platform/win32/object_adopter.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dde.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_ini_files.h"
 #include "platform/win32/win32_locale.h"
@@ -34,6 +35,7 @@ private:
     Win32System system_;
     Win32Xml xml_;
     Win32Desktop desktop_;
+    Win32Dde dde_;
 };
 
 }  // namespace quavface::win32
