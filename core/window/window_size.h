@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/owned_timer.h"
+#include "core/support/error_trap.h"
+#include "forms/form.h"
+
+namespace quavface {
+
+/// What every window is laid out for: 640 x 480 pixels at 15 twips each.
+constexpr forms::Rect kDesignBounds{0, 0, 9600, 7200};
+
+forms::Rect screenBounds();
+
+/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too.
+forms::Rect configuredSize();
+/// The whole screen when the configured size asks for it, else that size.
+forms::Rect boundsOf(const forms::Rect& configured);
+
+/// Face.ini, as the INI functions want its path.
+std::wstring faceIniPath();
+
+/// [Size] of Face.ini, at 0, 0. A value that is no number is logged by `trap` and counts as 0.
+forms::Rect storedSize(const ErrorTrap& trap);
+
+/// Writes a window's size to Face.ini, one second after the last of a series of resizes.
+class SizeKeeper {
+public:
+    void create(Face& face, forms::Form& window);
+    void release() { ResizeUpdateTimer.release(); }
+    void noteResize(const forms::Rect& bounds);
+
+private:
+    void ResizeUpdateTimer_OnTimer();
+
+    OwnedTimer ResizeUpdateTimer;
+    /// Taken at the resize: the window may be minimised by the time it is written.
+    forms::Rect bounds_;
+};
+
+}  // namespace quavface
