@@ -186,12 +186,11 @@ std::wstring usrMsgBox::typedText(std::int32_t answerId) const {
 
 void usrMsgBox::UserControl_Resize() {
     if (std::exchange(LayoutPending, false) || !Enabled() || Width() <= 0 || Height() <= 0) return;
-    double factor = FaceTools::fontFactor(Width() / DesignWidth, Height() / DesignHeight);
-    if (!std::exchange(FirstScalingPending, false)) factor = std::max(factor, 1.0);
+    const double factor = FaceTools::fontFactor(Width() / DesignWidth, Height() / DesignHeight,
+                                                std::exchange(FirstScalingPending, false));
     for (const auto& [control, bounds, fontSize] : designs_) {
         control->Move(scaled(bounds));
-        double size = FontFunctions::checkSize(fontSize * factor);
-        if (fontSize > 0) FontFunctions::setFontSize(*control, size);
+        if (fontSize > 0) FontFunctions::setFontSize(*control, FontFunctions::checkSize(fontSize * factor));
     }
     SetMsgText();
 }
