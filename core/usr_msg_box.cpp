@@ -66,9 +66,10 @@ void usrMsgBox::createControls() {
     lblUniTitel = designText(all.add<forms::Label>(L"lblUniTitel", frame), {120, 150, 4620, 315}, 9.75, true);
     lblUniTitel->SetForeColor(0xFFFFFF);
     lblUniTitel->SetBackdrop(Image1);
-    lblUniMsgText = designText(all.add<forms::Label>(L"lblUniMsgText", frame, TextLayout::Paragraph), kPromptPlace,
-                               9.75, true);
-    txtInputbox = designText(all.add<forms::TextBox>(L"txtInputbox", frame), {240, 2160, 4095, 300}, 8.25, false);
+    lblUniMsgText = designText(all.add<forms::Label>(L"lblUniMsgText", frame, TextLayout::Paragraph),
+                               kPromptPlace, 9.75, true);
+    txtInputbox =
+        designText(all.add<forms::TextBox>(L"txtInputbox", frame), {240, 2160, 4095, 300}, 8.25, false);
     txtInputbox->SetVisible(false);
     icon_ = design(all.add<forms::Image>(L"icon", frame), {120, 480, 480, 480});
     icon_->SetVisible(false);
@@ -113,7 +114,8 @@ void usrMsgBox::MsgBoxNonModal(const std::wstring& prompt, std::int32_t buttons,
     NonModalPending = boxTrap(5, L".MsgBoxNonModal() ").step([&] { showMessage(prompt, buttons, title); });
 }
 
-void usrMsgBox::InputBoxNonModal(const std::wstring& prompt, const std::wstring& title, const Variant& boxId) {
+void usrMsgBox::InputBoxNonModal(const std::wstring& prompt, const std::wstring& title,
+                                 const Variant& boxId) {
     BoxId = boxId;
     NonModalPending = boxTrap(3, L".InputBoxNonModal() ").step([&] { showInput(prompt, title); });
 }
@@ -153,10 +155,12 @@ void usrMsgBox::SetMsgBoxKeys() {
     const bool pure = face->GetFaceStyle() == FaceStyle::HMI_PURE;
     int keyIdx = pure ? KEY_V6 : KEY_V7;
     for (const AnswerKey& key : answerKeysOf(Buttons)) {
-        const auto textId = static_cast<std::int32_t>(std::int64_t{process().g_ResourceFirstId} + key.textOffset);
+        const auto textId =
+            static_cast<std::int32_t>(std::int64_t{process().g_ResourceFirstId} + key.textOffset);
         auto text = texts ? texts->GetTextById(textId) : L"";
         if (text.empty()) text = key.plainText;
-        face->KeySet(keyIdx--, key.event, text, pure ? L"" : process().AppDirectory + key.picture, pure ? L"" : text);
+        face->KeySet(keyIdx--, key.event, text, pure ? L"" : process().AppDirectory + key.picture,
+                     pure ? L"" : text);
     }
 }
 

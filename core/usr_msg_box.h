@@ -14,7 +14,8 @@
 
 namespace quavface {
 
-/// The mask that shows a message or input box, and offers its answers on the lowest V keys. One serves one box.
+/// The mask that shows a message or input box, and offers its answers on the lowest V keys. One serves one
+/// box.
 class usrMsgBox final : public forms::UserControl, public Modul {
 public:
     static constexpr const wchar_t* kProgId = L"quavface.usrMsgBox";

@@ -18,8 +18,8 @@
 
 namespace quavface {
 
-/// What the seven windows share: the master timer, opening and closing, the mask frames, the status row and the
-/// soft keys. What a window does not support does nothing.
+/// What the seven windows share: the master timer, opening and closing, the mask frames, the status row and
+/// the soft keys. What a window does not support does nothing.
 class FaceWindow : public forms::Form, public MainForm, public Modul {
 public:
     std::wstring TypeName() const final { return std::wstring(traits_.name); }
@@ -70,7 +70,8 @@ protected:
     virtual void createTimers(Face& /*face*/) {}
     /// Soft keys, layout and size: the rest of `FaceOpen` up to the show. Each step goes through `opening`.
     virtual void build(const ErrorTrap& opening) = 0;
-    /// Lets go of its own timers, hooks and links, before masks and modules are freed. Runs on a nested close too.
+    /// Lets go of its own timers, hooks and links, before masks and modules are freed. Runs on a nested close
+    /// too.
     virtual void releaseResources() {}
     /// Passes the key to `Face::KeyTranslate`.
     virtual void KeyTranslate(int& KeyCode, int Shift);

@@ -57,7 +57,9 @@ forms::SoftKey& FaceWindow::addSoftKey(int index, forms::Control* container, con
 }
 
 std::function<void()> FaceWindow::sendOnClick(int index) {
-    return [this, index] { ignoreError([&] { isTextKey(index) ? KeyText_Click(index) : face()->KeyEventSend(index); }); };
+    return [this, index] {
+        ignoreError([&] { isTextKey(index) ? KeyText_Click(index) : face()->KeyEventSend(index); });
+    };
 }
 
 void FaceWindow::KeyText_Click(int Index) {
@@ -65,7 +67,9 @@ void FaceWindow::KeyText_Click(int Index) {
 }
 
 void FaceWindow::Form_KeyDown(int& KeyCode, int Shift) {
-    trace(L".Form_KeyDown(", [&] { return traits_.logsHandlerArguments ? join(KeyCode, L", ", Shift) : L""; }, L") ");
+    trace(
+        L".Form_KeyDown(", [&] { return traits_.logsHandlerArguments ? join(KeyCode, L", ", Shift) : L""; },
+        L") ");
     ignoreError([&] { KeyTranslate(KeyCode, Shift); });
 }
 
@@ -73,10 +77,10 @@ void FaceWindow::KeyTranslate(int& KeyCode, int Shift) {
     face()->KeyTranslate(KeyCode, Shift);
 }
 
-void FaceWindow::traceKeyUpdate(std::wstring_view procedure, int KeyIdx, const std::wstring& KeyText, bool IsEnabled,
-                                bool IsSelected) const {
-    trace(procedure, L"( KeyIdx:", KeyIdx, L" , KeyText:", KeyText, L" , IsEnabled:", IsEnabled, L" , IsSelected:",
-          IsSelected, L" ) ");
+void FaceWindow::traceKeyUpdate(std::wstring_view procedure, int KeyIdx, const std::wstring& KeyText,
+                                bool IsEnabled, bool IsSelected) const {
+    trace(procedure, L"( KeyIdx:", KeyIdx, L" , KeyText:", KeyText, L" , IsEnabled:", IsEnabled,
+          L" , IsSelected:", IsSelected, L" ) ");
 }
 
 void FaceWindow::WriteProgressBar(int Value) {

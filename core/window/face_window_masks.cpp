@@ -10,7 +10,8 @@ namespace {
 std::shared_ptr<forms::Control> createMask(forms::Controls& controls, const std::wstring& progId, int n,
                                            forms::Frame& frame) {
     // The library's own control needs no round trip through the registry.
-    if (equalsIgnoringCase(progId, usrMsgBox::kProgId)) return controls.add<usrMsgBox>(join(L"Mask", n), &frame);
+    if (equalsIgnoringCase(progId, usrMsgBox::kProgId))
+        return controls.add<usrMsgBox>(join(L"Mask", n), &frame);
     return controls.add<forms::HostedControl>(join(L"Mask", n), &frame, progId);
 }
 

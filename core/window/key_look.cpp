@@ -5,7 +5,8 @@
 namespace quavface {
 
 std::wstring twoLineCaption(std::wstring keyText) {
-    if (const auto pair = keyText.find(L"  "); pair != std::wstring::npos) keyText.replace(pair + 1, 1, L"\r\n");
+    if (const auto pair = keyText.find(L"  "); pair != std::wstring::npos)
+        keyText.replace(pair + 1, 1, L"\r\n");
     return keyText;
 }
 

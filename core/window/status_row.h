@@ -18,8 +18,8 @@ struct RowGaps {
 
 /// The row at the bottom of a window, which makes room for RECALL at its left end and for ETC at its right.
 ///
-/// The two buttons give the width of those keys and tell whether the other one is shown, also where soft keys stand
-/// in for them. Every placing starts from the last layout pass, so shifts never add up.
+/// The two buttons give the width of those keys and tell whether the other one is shown, also where soft keys
+/// stand in for them. Every placing starts from the last layout pass, so shifts never add up.
 struct StatusRow {
     std::shared_ptr<forms::ProgressBar> ProgressBar;
     std::shared_ptr<forms::Label> DialogRow;

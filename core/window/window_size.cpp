@@ -35,14 +35,16 @@ std::wstring faceIniPath() {
 
 Rect storedSize(const ErrorTrap& trap) {
     const auto read = [&](const wchar_t* key, const wchar_t* fallback) {
-        return trap.valueOr(Twips{0},
-                            [&] { return toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini")); });
+        return trap.valueOr(Twips{0}, [&] {
+            return toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"));
+        });
     };
     return {0, 0, read(L"Width", L"9600"), read(L"Height", L"7200")};
 }
 
 void SizeKeeper::create(Face& face, forms::Form& window) {
-    ResizeUpdateTimer.create(face, window, L"ResizeUpdateTimer", 1000, [this] { ResizeUpdateTimer_OnTimer(); });
+    ResizeUpdateTimer.create(face, window, L"ResizeUpdateTimer", 1000,
+                             [this] { ResizeUpdateTimer_OnTimer(); });
 }
 
 void SizeKeeper::noteResize(const Rect& bounds) {

@@ -18,7 +18,8 @@ constexpr std::int32_t kFirstKeyAfterMs = 30'000;
 
 }  // namespace
 
-void KeyTestAutomaton::setUp(Face& face, Object& window, const ErrorTrap& opening, std::function<void(int)> press) {
+void KeyTestAutomaton::setUp(Face& face, Object& window, const ErrorTrap& opening,
+                             std::function<void(int)> press) {
     if (!contains(toLower(process().AppDirectory), L"auftrag")) return;
     const auto file = process().AppDirectory + L"\\TestKeys.ini";
     const auto read = [&](const std::wstring& key, int missing, int overflowing) {

@@ -13,8 +13,8 @@ namespace quavface {
 /// Replays the key presses of TestKeys.ini, unattended, when the application runs from a development folder.
 class KeyTestAutomaton {
 public:
-    /// Starts when there is something to replay. `opening` is the error line of the window's `FaceOpen`, and names
-    /// the window; `press` is its `KeyText_Click`.
+    /// Starts when there is something to replay. `opening` is the error line of the window's `FaceOpen`, and
+    /// names the window; `press` is its `KeyText_Click`.
     void setUp(Face& face, Object& window, const ErrorTrap& opening, std::function<void(int)> press);
     void stop() { TestTimer.release(); }
 

@@ -14,7 +14,9 @@ public:
     std::wstring TypeName() const override { return L"RecordingWindow"; }
     Lines take() { return std::exchange(calls_, {}); }
 
-    std::int32_t FaceOpen(const std::shared_ptr<Face>&, Text title) override { return note(L"open ", title), 0; }
+    std::int32_t FaceOpen(const std::shared_ptr<Face>&, Text title) override {
+        return note(L"open ", title), 0;
+    }
     std::int32_t FaceClose() override { return note(L"close"), 0; }
     void KeyUpdate(int index, Text text, bool enabled, bool selected) override {
         note(index, L':', text, enabled ? L"" : L" off", selected ? L" selected" : L"");

@@ -98,21 +98,23 @@ TEST_F(Events, TheirLifeIsTraced) {
     top->onEvent = [](Event& e) { e.Touch(L"A"); };
     first->onEvent = [](Event& e) { e.Touch(L"B"), e.Clear(); };
     deliver(7);
-    EXPECT_EQ(logLines(),
-              (Lines{L"M:9520        DistributeBegin: EventId -> 7 wird verteilt.",
-                     L"M:9520        Touch: EventId -> 7 von A verarbeitet",
-                     L"M:9520        Touch: EventId -> 7 von B verarbeitet",
-                     L"M:9520        Clear: EventId -> 7 von A, B gelöscht",
-                     L"M:9520        DistributeEnd: EventId -> 7 wurde verteilt und von A, B| verarbeitet und "
-                     L"gelöscht!"}));
+    EXPECT_EQ(
+        logLines(),
+        (Lines{L"M:9520        DistributeBegin: EventId -> 7 wird verteilt.",
+               L"M:9520        Touch: EventId -> 7 von A verarbeitet",
+               L"M:9520        Touch: EventId -> 7 von B verarbeitet",
+               L"M:9520        Clear: EventId -> 7 von A, B gelöscht",
+               L"M:9520        DistributeEnd: EventId -> 7 wurde verteilt und von A, B| verarbeitet und "
+               L"gelöscht!"}));
 }
 
 TEST_F(CoreTest, AnEventDumpsItselfAndItsNumberWrapsAt9999) {
     process().lastEventInstance = 9999;
     const Event e(21, L"ctx", {42, L"abc", true, 1.5});
     const auto dump = e.ToString();
-    EXPECT_TRUE(dump.starts_with(L"Id->00000021\r\nMi->ctx\r\nTagCount->4\r\nTag(0)->03:42\r\n"
-                                 L"Tag(1)->08:000003abc\r\nTag(2)->11:1\r\nTag(3)->05:1.5\r\nSendTime->"));
+    EXPECT_TRUE(
+        dump.starts_with(L"Id->00000021\r\nMi->ctx\r\nTagCount->4\r\nTag(0)->03:42\r\n"
+                         L"Tag(1)->08:000003abc\r\nTag(2)->11:1\r\nTag(3)->05:1.5\r\nSendTime->"));
     EXPECT_TRUE(dump.ends_with(L"\r\nSendTick->1000000\r\nInstanceId->1\r\nTouchHistory->\r\n\r\n"));
     EXPECT_THROW(e.Tag(4), Error);
     EXPECT_THROW(e.Tag(-1), Error);

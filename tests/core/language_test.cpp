@@ -7,7 +7,8 @@ namespace {
 
 class Texts : public CoreTest {
 protected:
-    std::int32_t select(const std::wstring& language, const std::string& first, const std::string& second = {}) {
+    std::int32_t select(const std::wstring& language, const std::string& first,
+                        const std::string& second = {}) {
         machine.files.put(L"C:\\1.xml", "<T>" + first + "</T>");
         if (!second.empty()) machine.files.put(L"C:\\2.xml", "<T>" + second + "</T>");
         EXPECT_EQ(texts.SelectSource(true, L"C:\\1.xml", L"C:\\2.xml"), 0);
@@ -36,7 +37,8 @@ TEST_F(Texts, TheFirstOfTwinsWinsButTheSecondFileOverrides) {
            "<RES id='1'><UK>a</UK></RES><RES id='1'><UK>twin</UK></RES><RES id='x'><UK>no id</UK></RES>"
            "<RES id='2'><UK>b</UK></RES><RES id='3'><UK>c</UK></RES><RES id='04'><UK>d</UK></RES>",
            "<RES id='2'><UK>B</UK></RES><RES id='3'><UK/></RES>");
-    EXPECT_EQ(texts.GetTextById(1) + texts.GetTextById(2) + texts.GetTextById(3) + texts.GetTextById(4), L"aBc");
+    EXPECT_EQ(texts.GetTextById(1) + texts.GetTextById(2) + texts.GetTextById(3) + texts.GetTextById(4),
+              L"aBc");
     EXPECT_EQ(errorLines(),
               (Lines{L"M:0014 E:0005" + endElement + L"Mehr als ein Element mit der TextID:1",
                      L"M:0014 E:9696" + endElement + L"Text fehlt TextID:3 Sprache:UK",
@@ -46,11 +48,13 @@ TEST_F(Texts, TheFirstOfTwinsWinsButTheSecondFileOverrides) {
 TEST_F(Texts, AFileThatBreaksOffIsAFailureButKeepsWhatWasRead) {
     EXPECT_EQ(select(L"UK", "<RES id='1'><UK>a</UK></RES><RES", "<RES id='1'><UK>A</UK></RES>"), 1);
     EXPECT_EQ(texts.GetTextById(1), L"a");
-    EXPECT_TRUE(errorLines().at(0).starts_with(L"M:0014 E:0003 ResourceAccess:SelectLanguage  Err.Description:"));
+    EXPECT_TRUE(
+        errorLines().at(0).starts_with(L"M:0014 E:0003 ResourceAccess:SelectLanguage  Err.Description:"));
 }
 
 TEST_F(Texts, SplitAtTheFirstAmpersandOrElseBar) {
-    select(L"UK", "<RES i='1'><UK>a|b</UK></RES><RES i='2'><UK>a|x&amp;b|c</UK></RES><RES i='3'><UK>a</UK></RES>");
+    select(L"UK",
+           "<RES i='1'><UK>a|b</UK></RES><RES i='2'><UK>a|x&amp;b|c</UK></RES><RES i='3'><UK>a</UK></RES>");
     for (const auto& [id, expected] : {std::pair{1, L"a/b"}, {2, L"a|x/b|c"}, {3, L"a/"}, {4, L"old/old"}}) {
         std::wstring first = L"old", second = L"old";
         texts.GetSplitTextById(id, first, second);
@@ -93,7 +97,8 @@ TEST_F(Settings, AMissingLanguageFileIsLogged) {
 }
 
 TEST_F(Settings, ChangeLanguageTakesTheHostsFonts) {
-    machine.files.put(L"C:\\quav\\app\\oem\\VRM.ini", "[LANGUAGE]\nLanguageFont=Asia\n[Asia]\nLargeFontSize=12\n");
+    machine.files.put(L"C:\\quav\\app\\oem\\VRM.ini",
+                      "[LANGUAGE]\nLanguageFont=Asia\n[Asia]\nLargeFontSize=12\n");
     for (const auto* ignored : {L"#1", L"deu", L""}) face->ChangeLanguage(ignored);
     EXPECT_EQ(face->ActiveLanguage(), L"");
     face->ChangeLanguage(L" de ");

@@ -75,12 +75,18 @@ TEST_F(Keys, KeyStrokesAreTranslatedByStyleAndHostVersion) {
         int code, shift, key;
     };
     using enum FaceStyle;
-    for (const Case& c : std::vector<Case>{{MTX, "04.07", 112, 0, 0},         {MTX, "", 119, 1, 15},
-                                           {MTX, "", 120, 0, 16},             {MTX, "", 123, 0, 17},
-                                           {MTX, "", 120, 1, 18},             {MTX, "", 114, 2, -1},
-                                           {MTX, "", 121, 0, -1},             {MTX, "", 225, 0, -1},
-                                           {OEM_FRAME, "V 05.01", 113, 0, 1}, {OEM_FRAME, "04.07", 112, 0, -1},
-                                           {OEM_FRAME, "04.07", 225, 2, 9},   {OEM_FRAME, "", 232, 0, 18},
+    for (const Case& c : std::vector<Case>{{MTX, "04.07", 112, 0, 0},
+                                           {MTX, "", 119, 1, 15},
+                                           {MTX, "", 120, 0, 16},
+                                           {MTX, "", 123, 0, 17},
+                                           {MTX, "", 120, 1, 18},
+                                           {MTX, "", 114, 2, -1},
+                                           {MTX, "", 121, 0, -1},
+                                           {MTX, "", 225, 0, -1},
+                                           {OEM_FRAME, "V 05.01", 113, 0, 1},
+                                           {OEM_FRAME, "04.07", 112, 0, -1},
+                                           {OEM_FRAME, "04.07", 225, 2, 9},
+                                           {OEM_FRAME, "", 232, 0, 18},
                                            {OEM_FRAME, "", 233, 0, -1}}) {
         machine.files.put(L"C:\\quav\\app\\vrm2\\vrmvers.txt", c.version);
         face = Face::create([&](FaceStyle) { return window; });
@@ -127,7 +133,8 @@ TEST_F(Keys, OnlyPlainDecimalIdsAreDisabledOrHidden) {
     EXPECT_EQ(face->setDisabledSK(L""), 0);
 
     const auto document = machine.xml.createDocument(XmlParser::Current);
-    document->loadXML(LR"(<c><Hide EventId="2001"/><Hide/><Hide EventId="02002"/><x><Hide EventId="2003"/></x></c>)");
+    document->loadXML(
+        LR"(<c><Hide EventId="2001"/><Hide/><Hide EventId="02002"/><x><Hide EventId="2003"/></x></c>)");
     face->FaceConfiguration(document->documentElement());
     for (const int id : {2001, 2002, 2003}) face->KeySet(0, id, join(id));
     EXPECT_EQ(window->take(), (Lines{L"0:2002", L"0:2003"}));
@@ -160,7 +167,8 @@ TEST_F(KeyTree, NestsVKeysUnderTheKeyPressedBeforeAndGrowsAcrossRuns) {
 
     EXPECT_EQ(count(L"//SoftKey"), 2u);
     EXPECT_EQ(count(L"/SoftKeyTree/SoftKey[@eventId=1002 and @keyClear='H2' and @parent=0]"
-                    L"/SoftKey[@eventId=2001 and @text='Load & <go>' and @key=8 and @keyClear='V0' and @parent=1002]"),
+                    L"/SoftKey[@eventId=2001 and @text='Load & <go>' and @key=8 and @keyClear='V0' and "
+                    L"@parent=1002]"),
               1u);
 }
 

@@ -18,8 +18,9 @@ protected:
         Lines presses;
         const auto start = machine.clock.elapsed();
         KeyTestAutomaton automaton;
-        automaton.setUp(*face, *face, {51, 2, L"PCFace", L".MainForm_FaceOpen() "},
-                        [&](int key) { presses.push_back(join(key, L'@', machine.clock.elapsed() - start)); });
+        automaton.setUp(*face, *face, {51, 2, L"PCFace", L".MainForm_FaceOpen() "}, [&](int key) {
+            presses.push_back(join(key, L'@', machine.clock.elapsed() - start));
+        });
         const auto masterTimer = machine.loop.startTimer(10, [&] { face->MasterTick(); });
         machine.loop.runFor(120'000);
         return presses;
@@ -42,10 +43,11 @@ TEST_F(Automaton, PlaysItsEntriesOnTime) {
 
 TEST_F(Automaton, AKeyBeyond16BitsIsLoggedAndSkipped) {
     EXPECT_EQ(play("ANZAHL=2\nROUNDS=0\nKEY0=65536\nKEY1=4\n"), Lines{L"4@60000"});
-    EXPECT_EQ(logLines(),
-              (Lines{L"M:0051 E:0002 PCFace.MainForm_FaceOpen() Overflow",
-                     L"M:9999        PCFace.MainForm_FaceOpen(): Starte Testautomat 0 Durchläufe mit 2 Tasten.",
-                     L"M:9999        PCFace.TestTimer_OnTimer(): Testautomat ist fertig!"}));
+    EXPECT_EQ(
+        logLines(),
+        (Lines{L"M:0051 E:0002 PCFace.MainForm_FaceOpen() Overflow",
+               L"M:9999        PCFace.MainForm_FaceOpen(): Starte Testautomat 0 Durchläufe mit 2 Tasten.",
+               L"M:9999        PCFace.TestTimer_OnTimer(): Testautomat ist fertig!"}));
 }
 
 }  // namespace
