@@ -132,11 +132,10 @@ void Form::Move(Rect bounds) {
     withWindow([&](WindowWidget& window) {
         if (size_.state != WindowState::Normal) throw Error(Fault::CannotMove);
         if (std::exchange(bounds_, bounds) == bounds) return;
-        const auto screen = platform().desktop->screen();
-        window.setBounds({toPixel(bounds.left, screen.twipsPerPixelX),
-                          toPixel(bounds.top, screen.twipsPerPixelY),
-                          std::max(0, toPixel(bounds.width, screen.twipsPerPixelX)),
-                          std::max(0, toPixel(bounds.height, screen.twipsPerPixelY))});
+        const auto scale = platform().desktop->twipsPerPixel();
+        window.setBounds({toPixel(bounds.left, scale.x), toPixel(bounds.top, scale.y),
+                          std::max(0, toPixel(bounds.width, scale.x)),
+                          std::max(0, toPixel(bounds.height, scale.y))});
         geometryChanged();
     });
 }
@@ -159,15 +158,15 @@ Subscription Form::hookMessages(std::function<bool(const WindowMessage&)> filter
 
 void Form::geometryChanged() {
     if (!window_) return;
-    const auto screen = platform().desktop->screen();
+    const auto scale = platform().desktop->twipsPerPixel();
     const auto geometry = window_->geometry();
-    follow(bounds_.left, geometry.bounds.left, screen.twipsPerPixelX);
-    follow(bounds_.top, geometry.bounds.top, screen.twipsPerPixelY);
-    follow(bounds_.width, geometry.bounds.width, screen.twipsPerPixelX);
-    follow(bounds_.height, geometry.bounds.height, screen.twipsPerPixelY);
+    follow(bounds_.left, geometry.bounds.left, scale.x);
+    follow(bounds_.top, geometry.bounds.top, scale.y);
+    follow(bounds_.width, geometry.bounds.width, scale.x);
+    follow(bounds_.height, geometry.bounds.height, scale.y);
 
-    const Size size{bounds_.width, bounds_.height, geometry.client.width * screen.twipsPerPixelX,
-                    geometry.client.height * screen.twipsPerPixelY, geometry.state};
+    const Size size{bounds_.width, bounds_.height, geometry.client.width * scale.x,
+                    geometry.client.height * scale.y, geometry.state};
     if (std::exchange(size_, size) == size || !raisesEvents()) return;
     const auto self = share(this);
     Form_Resize();

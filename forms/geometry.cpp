@@ -15,30 +15,28 @@ int toPixel(Twips value, double twipsPerPixel) {
 }
 
 PixelRect toPixels(const Rect& rect) {
-    const auto screen = platform().desktop->screen();
-    const int left = toPixel(rect.left, screen.twipsPerPixelX);
-    const int top = toPixel(rect.top, screen.twipsPerPixelY);
-    const int right = toPixel(rect.left + rect.width, screen.twipsPerPixelX);
-    const int bottom = toPixel(rect.top + rect.height, screen.twipsPerPixelY);
+    const auto scale = platform().desktop->twipsPerPixel();
+    const int left = toPixel(rect.left, scale.x);
+    const int top = toPixel(rect.top, scale.y);
+    const int right = toPixel(rect.left + rect.width, scale.x);
+    const int bottom = toPixel(rect.top + rect.height, scale.y);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 Twips Screen::Width() {
-    const auto screen = platform().desktop->screen();
-    return screen.size.width * screen.twipsPerPixelX;
+    return platform().desktop->screen().size.width * TwipsPerPixelX();
 }
 
 Twips Screen::Height() {
-    const auto screen = platform().desktop->screen();
-    return screen.size.height * screen.twipsPerPixelY;
+    return platform().desktop->screen().size.height * TwipsPerPixelY();
 }
 
 double Screen::TwipsPerPixelX() {
-    return platform().desktop->screen().twipsPerPixelX;
+    return platform().desktop->twipsPerPixel().x;
 }
 
 double Screen::TwipsPerPixelY() {
-    return platform().desktop->screen().twipsPerPixelY;
+    return platform().desktop->twipsPerPixel().y;
 }
 
 }  // namespace quavface::forms

@@ -12,8 +12,11 @@ namespace quavface {
 struct ScreenMetrics {
     PixelSize size;
     PixelRect workArea;
-    double twipsPerPixelX = 15;
-    double twipsPerPixelY = 15;
+};
+
+struct TwipsPerPixel {
+    double x = 15;
+    double y = 15;
 };
 
 struct WindowOptions {
@@ -38,6 +41,8 @@ public:
     virtual std::unique_ptr<HostedWidget> createHosted(Widget& parent, const std::wstring& progId) = 0;
 
     virtual ScreenMetrics screen() const = 0;
+    /// Unlike `screen`, cheap enough to ask at every move.
+    virtual TwipsPerPixel twipsPerPixel() const = 0;
     /// BMP, JPEG, GIF or ICO; raises an `Error` when the file gives no picture.
     virtual PicturePtr loadPicture(const std::wstring& path) = 0;
     virtual PicturePtr stockIcon(StockIcon icon) = 0;

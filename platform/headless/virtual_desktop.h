@@ -24,6 +24,7 @@ public:
     std::unique_ptr<EditWidget> createEdit(Widget& parent, EditKind kind, WidgetEvents& events) override;
     std::unique_ptr<HostedWidget> createHosted(Widget& parent, const std::wstring& progId) override;
     ScreenMetrics screen() const override { return metrics; }
+    TwipsPerPixel twipsPerPixel() const override { return scale; }
     PicturePtr loadPicture(const std::wstring& path) override;
     PicturePtr stockIcon(StockIcon icon) override;
     bool hasFont(const std::wstring& name) const override;
@@ -41,6 +42,7 @@ public:
     VirtualWindow& window(std::uintptr_t handle) const;
 
     ScreenMetrics metrics;
+    TwipsPerPixel scale;
     std::vector<std::wstring> fonts{L"Arial", L"Arial Unicode MS", L"MS Sans Serif"};
     /// The titles of other programs' windows, and those of them that were brought to the front, in order.
     std::vector<std::wstring> otherWindows;

@@ -27,14 +27,15 @@ std::unique_ptr<HostedWidget> Win32Desktop::createHosted(Widget& parent, const s
 }
 
 ScreenMetrics Win32Desktop::screen() const {
-    constexpr double kTwipsPerInch = 1440;
     RECT workArea{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    return {{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, toPixelRect(workArea)};
+}
+
+TwipsPerPixel Win32Desktop::twipsPerPixel() const {
+    constexpr double kTwipsPerInch = 1440;
     const SIZE perInch = screenResolution();
-    return {.size = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-            .workArea = toPixelRect(workArea),
-            .twipsPerPixelX = kTwipsPerInch / perInch.cx,
-            .twipsPerPixelY = kTwipsPerInch / perInch.cy};
+    return {kTwipsPerInch / perInch.cx, kTwipsPerInch / perInch.cy};
 }
 
 PicturePtr Win32Desktop::loadPicture(const std::wstring& path) {

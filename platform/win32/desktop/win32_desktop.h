@@ -19,6 +19,7 @@ public:
     std::unique_ptr<HostedWidget> createHosted(Widget& parent, const std::wstring& progId) override;
 
     ScreenMetrics screen() const override;
+    TwipsPerPixel twipsPerPixel() const override;
     PicturePtr loadPicture(const std::wstring& path) override;
     PicturePtr stockIcon(StockIcon icon) override;
     bool hasFont(const std::wstring& name) const override;
