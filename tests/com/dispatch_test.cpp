@@ -1,0 +1,71 @@
+#include "tests/com/client.h"
+
+namespace client {
+namespace {
+
+using Dispatch = FaceTest;
+
+TEST_F(Dispatch, ConvertsWhatIsPassedByReferenceAndLeavesItAlone) {
+    auto index = text(L"1");
+    LONG size = 12;
+    EXPECT_EQ(invoke(face.get(), L"ActiveFontSize",
+                     {reference(VT_VARIANT, index.get()), reference(VT_I4, &size)}, DISPATCH_PROPERTYPUT)
+                  .status,
+              S_OK);
+    EXPECT_EQ(describe(*index), L"8:1");
+    EXPECT_EQ(size, 12);
+    EXPECT_EQ(describe(*invoke(face.get(), L"activefontsize", {*number(1)}).result), L"8:12");
+}
+
+TEST_F(Dispatch, TakesNamedArgumentsInAnyOrder) {
+    const wchar_t* names[] = {L"KeySet", L"KeyText", L"ToolTip", L"EventId"};
+    DISPID ids[4];
+    ASSERT_HRESULT_SUCCEEDED(face->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names), 4, 0, ids));
+    const auto tip = text(L"tip");
+    VARIANT arguments[] = {raw(VT_BSTR), *tip, raw(VT_I2, 1001), raw(VT_I2, 3)};
+    DISPPARAMS parameters{arguments, ids + 1, 4, 3};
+    EXPECT_EQ(face->Invoke(ids[0], IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(describe(*invoke(face.get(), L"KeyTooltip", {*number(1001)}).result), L"8:tip");
+}
+
+TEST_F(Dispatch, SaysWhatIsWrongWithACall) {
+    const auto word = text(L"word");
+    const auto noModule = object(face.get());
+    const VARIANT one = raw(VT_I4, 1);
+    const struct {
+        const wchar_t* member;
+        std::vector<VARIANT> arguments;
+        HRESULT status;
+        UINT badArgument = 0;  // counted from the last
+    } cases[] = {
+        {L"KeyClear", {}, DISP_E_BADPARAMCOUNT},
+        {L"KeyClear", {one, one}, DISP_E_BADPARAMCOUNT},
+        {L"KeyClear", {raw(VT_ERROR, DISP_E_PARAMNOTFOUND)}, DISP_E_PARAMNOTOPTIONAL},
+        {L"KeyClearRange", {*word, one}, DISP_E_TYPEMISMATCH, 1},
+        {L"KeyClearRange", {raw(VT_I4, 32768), one}, DISP_E_OVERFLOW, 1},
+        {L"ModuleRegister", {*noModule}, DISP_E_TYPEMISMATCH},
+        {L"EventSend", {one, *word, *word}, DISP_E_TYPEMISMATCH},
+        {L"Release", {}, DISP_E_MEMBERNOTFOUND},
+    };
+    for (const auto& [member, arguments, status, badArgument] : cases) {
+        const auto outcome = invoke(face.get(), member, arguments);
+        EXPECT_EQ(outcome.status, status) << member;
+        EXPECT_EQ(outcome.badArgument, badArgument) << member;
+    }
+    EXPECT_EQ(invoke(face.get(), L"GetOS_ID", {*word}, DISPATCH_PROPERTYPUT).status, DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(Dispatch, TheWindowAnswersByNameForAllItsInterfaces) {
+    EXPECT_EQ(describe(*invoke(face.get(), L"GetFaceForm").result), L"9:0");
+    open();
+    ComPtr<IDispatch> window;
+    ASSERT_HRESULT_SUCCEEDED(face->GetFaceForm(window.put()));
+    EXPECT_TRUE(isSame(invoke(window.get(), L"GetFaceForm").result->pdispVal, window.get()));
+    EXPECT_TRUE(isSame(invoke(window.get(), L"GetActiveControl", {*object(probe.get())}).result->pdispVal,
+                       probe.get()));
+    EXPECT_EQ(describe(*invoke(face.get(), L"ModuleIsRegistred", {*object(window.get())}).result), L"11:-1");
+}
+
+}  // namespace
+}  // namespace client
