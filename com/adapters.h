@@ -13,7 +13,8 @@
 
 namespace quavface::com {
 
-// New adapters. Only `identityOf` calls these, so that no object gets two.
+// New adapters. Only `identityOf` calls these, so that no object gets two. The only `Modul` of the library's
+// own that is no window is the box.
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<Device> device);
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<Event> event);
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<Face> face);
@@ -21,6 +22,9 @@ win32::ComPtr<IUnknown> adapt(std::shared_ptr<MainForm> window);
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<Modul> box);
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<ResourceAccess> texts);
 win32::ComPtr<IUnknown> adapt(std::shared_ptr<SystemTimer> timer);
+
+/// The ActiveX control "quavface.usrMsgBox".
+win32::ComPtr<IUnknown> createBoxControl();
 
 // The classes that have no native object.
 win32::ComPtr<IUnknown> createFaceRef();

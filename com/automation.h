@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "com/dispatch.h"
+#include "com/hand_out.h"
 #include "com/server.h"
 #include "platform/win32/com_error.h"
 #include "platform/win32/com_object.h"
@@ -77,9 +78,7 @@ private:
     static std::array<IID, sizeof...(Duals)> dualInterfaces() { return {__uuidof(Duals)...}; }
 
     static HRESULT provide(REFGUID guid, ITypeInfo** type) {
-        if (!type) return E_POINTER;
-        *type = nullptr;
-        return win32::boundary([&] { *type = typeInfo(guid).detach(); });
+        return handOut(type, [&] { return typeInfo(guid); });
     }
 
     server::Lock lock_;

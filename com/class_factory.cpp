@@ -57,6 +57,7 @@ ComPtr<IUnknown> classFactory(REFCLSID clsid) {
     const CreatableClass classes[] = {
         {__uuidof(::Face), createFace, true},
         {__uuidof(::SystemLogWrapper), createSystemLogWrapper, true},
+        {__uuidof(::usrMsgBox), createBoxControl, true},
         {__uuidof(::Device), createNative<Device>, false},
         {__uuidof(::FaceRef), createFaceRef, false},
         {__uuidof(::Modul), createModul, false},

@@ -3,6 +3,7 @@
 #include <olectl.h>
 
 #include "com/enumerator.h"
+#include "com/hand_out.h"
 
 namespace quavface::com {
 namespace {
@@ -14,22 +15,14 @@ struct Connection {
     ComPtr<IDispatch> sink;
     DWORD cookie;
 
-    CONNECTDATA handOut() const { return {ComPtr(sink).detach(), cookie}; }
+    CONNECTDATA element() const { return {ComPtr(sink).detach(), cookie}; }
 };
 
 struct Point {
     ComPtr<IConnectionPoint> point;
 
-    IConnectionPoint* handOut() const { return ComPtr(point).detach(); }
+    IConnectionPoint* element() const { return ComPtr(point).detach(); }
 };
-
-/// Hands out what `make` returns, which is null after a failure.
-template <class Interface, class Make>
-HRESULT handOut(Interface** result, Make make) {
-    if (!result) return E_POINTER;
-    *result = nullptr;
-    return win32::boundary([&] { *result = make().detach(); });
-}
 
 class ConnectionPoint final : public win32::ComObject<IConnectionPoint> {
 public:

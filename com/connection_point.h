@@ -2,29 +2,22 @@
 
 #include <memory>
 
+#include "com/part.h"
 #include "com/sinks.h"
 
 namespace quavface::com {
 
-/// `IConnectionPointContainer` for an object with one source interface. It is a part of that object, whose
-/// `IUnknown` it shares.
-class EventSource final : public IConnectionPointContainer {
+/// The connection points of an object with one source interface.
+class EventSource final : public Part<IConnectionPointContainer> {
 public:
-    EventSource(IUnknown& owner, std::shared_ptr<Sinks> sinks) : owner_(owner), sinks_(std::move(sinks)) {}
+    EventSource(IUnknown& owner, std::shared_ptr<Sinks> sinks) : Part(owner), sinks_(std::move(sinks)) {}
 
     Sinks& sinks() const { return *sinks_; }
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-        return owner_.QueryInterface(iid, object);
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return owner_.AddRef(); }
-    STDMETHODIMP_(ULONG) Release() override { return owner_.Release(); }
 
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) override;
     STDMETHODIMP FindConnectionPoint(REFIID source, IConnectionPoint** point) override;
 
 private:
-    IUnknown& owner_;
     std::shared_ptr<Sinks> sinks_;
 };
 

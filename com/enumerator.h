@@ -6,17 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "com/hand_out.h"
 #include "com/server.h"
-#include "platform/win32/com_error.h"
 #include "platform/win32/com_object.h"
 
 namespace quavface::com {
 
-/// One of COM's `IEnum` interfaces over a snapshot. `Item::handOut()` gives an element with its own
+/// One of COM's `IEnum` interfaces over a snapshot. `Item::element()` gives an element with its own
 /// reference.
 template <class Interface, class Item>
 class Enumerator final : public win32::ComObject<Interface> {
-    using Element = decltype(std::declval<Item>().handOut());
+    using Element = decltype(std::declval<Item>().element());
 
 public:
     explicit Enumerator(std::vector<Item> items, std::size_t next = 0)
@@ -25,7 +25,7 @@ public:
     STDMETHODIMP Next(ULONG wanted, Element* elements, ULONG* fetched) override {
         if (!elements || (!fetched && wanted != 1)) return E_POINTER;
         ULONG count = 0;
-        while (count < wanted && next_ < items_.size()) elements[count++] = items_[next_++].handOut();
+        while (count < wanted && next_ < items_.size()) elements[count++] = items_[next_++].element();
         if (fetched) *fetched = count;
         return count == wanted ? S_OK : S_FALSE;
     }
@@ -42,9 +42,7 @@ public:
     }
 
     STDMETHODIMP Clone(Interface** copy) override {
-        if (!copy) return E_POINTER;
-        *copy = nullptr;
-        return win32::boundary([&] { *copy = win32::makeCom<Enumerator>(items_, next_).detach(); });
+        return handOut(copy, [&] { return win32::makeCom<Enumerator>(items_, next_); });
     }
 
 private:

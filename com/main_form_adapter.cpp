@@ -1,6 +1,7 @@
 #include "com/adapters.h"
 #include "com/modul_members.h"
 #include "com/window_members.h"
+#include "forms/form.h"
 
 namespace quavface::com {
 namespace {
@@ -26,7 +27,9 @@ public:
     STDMETHODIMP GetActiveControl(IDispatch** control, IDispatch** result) override {
         return answer(result, [&] { return adoptObject(control ? *control : nullptr); });
     }
-    STDMETHODIMP invokeResize() override { return call(&MainForm::invokeResize); }
+    STDMETHODIMP invokeResize() override {
+        return call([](MainForm& window) { dynamic_cast<forms::Form&>(window).invokeResize(); });
+    }
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "core/face_style.h"
 #include "core/modul.h"
-#include "platform/error.h"
 
 namespace quavface {
 
@@ -48,9 +47,6 @@ public:
     /// `Color` is empty when the application gave none.
     virtual void WriteInfoBox(const std::wstring& Text, const std::wstring& ImgPath,
                               const Variant& Color) = 0;
-
-    /// Called by name after a display change; only `HMIFace` has it.
-    virtual void invokeResize() { throw Error(Fault::NotSupported); }
 };
 
 /// Makes the window of one of the eight styles.
