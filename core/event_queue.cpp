@@ -25,6 +25,7 @@ public:
     void pollIfDue() {
         if (pause() > 0) return;
         timers_.poll();
+        polled_ = true;
         lastPoll_ = platform().clock->tickCount();
     }
 
@@ -39,12 +40,12 @@ private:
     static constexpr std::int32_t kPauseMs = 11;
 
     std::int32_t pause() const {
-        return lastPoll_ ? kPauseMs - SystemFunctions::TickDiff(*lastPoll_, platform().clock->tickCount())
-                         : 0;
+        return polled_ ? kPauseMs - SystemFunctions::TickDiff(lastPoll_, platform().clock->tickCount()) : 0;
     }
 
     const TimerList& timers_;
-    std::optional<std::int32_t> lastPoll_;
+    bool polled_ = false;
+    std::int32_t lastPoll_ = 0;
 };
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace {
 
 using forms::Rect;
 
-constexpr forms::Twips DesignWidth = 4710;
-constexpr forms::Twips DesignHeight = 2685;
 constexpr Rect kPromptPlace{300, 480, 4305, 2175};
 constexpr forms::Twips kIconIndent = 420;
 

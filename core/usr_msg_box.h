@@ -19,6 +19,8 @@ namespace quavface {
 class usrMsgBox final : public forms::UserControl, public Modul {
 public:
     static constexpr const wchar_t* kProgId = L"quavface.usrMsgBox";
+    static constexpr forms::Twips DesignWidth = 4710;
+    static constexpr forms::Twips DesignHeight = 2685;
 
     usrMsgBox();
 

@@ -1,8 +1,8 @@
 #include "platform/win32/xml_node.h"
 
-#include "platform/scope_exit.h"
 #include "platform/win32/bstr.h"
 #include "platform/win32/com_error.h"
+#include "platform/win32/owned_variant.h"
 
 namespace quavface::win32 {
 namespace {
@@ -24,11 +24,10 @@ public:
     }
 
     std::optional<std::wstring> attribute(const std::wstring& name) const override {
-        VARIANT value{};
-        const ScopeExit clear([&value] { VariantClear(&value); });
-        check(element()->getAttribute(Bstr(name).get(), &value));
-        if (V_VT(&value) != VT_BSTR) return std::nullopt;
-        return std::wstring(view(V_BSTR(&value)));
+        OwnedVariant value;
+        check(element()->getAttribute(Bstr(name).get(), value.get()));
+        if (value->vt != VT_BSTR) return std::nullopt;
+        return std::wstring(view(value->bstrVal));
     }
 
     void setAttribute(const std::wstring& name, const std::wstring& value) override {

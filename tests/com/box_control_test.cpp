@@ -74,7 +74,7 @@ TEST_F(BoxControl, LivesInAnotherMakersContainer) {
     }
     face->ModuleUnregisterAll();
     control.reset();
-    EXPECT_EQ(references(site.get()), 1u);
+    EXPECT_EQ(references(site->unknown()), 1u);
 }
 
 TEST_F(BoxControl, OnTheMaskStackIsOneObjectForTheClient) {
