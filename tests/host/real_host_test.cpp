@@ -1,0 +1,242 @@
+// The link control on DDEML, against the simulated host in a process of its own.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/dde_link.h"
+#include "platform/message_loop.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "platform/win32/win32_platform.h"
+#include "tests/host/host_process.h"
+
+namespace quavface {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Lines = std::vector<std::wstring>;
+
+/// A limit against hanging, far beyond what any load needs.
+constexpr auto kPatience = 30s;
+
+const wchar_t* nameOf(const wchar_t* item) {
+    const auto index = host::findItem(item);
+    return index ? host::kItems[*index].name : item;
+}
+
+class RealHost : public testing::Test {
+protected:
+    ~RealHost() override {
+        if (host::remote::isRunning()) host::remote::quit();
+    }
+
+    static bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            platform().loop->waitAndDispatch(20);
+        }
+        return true;
+    }
+
+    /// What the links have told since the last call, once that is `count` lines.
+    Lines next(std::size_t count) {
+        EXPECT_TRUE(runUntil([&] { return heard_.size() >= count; }));
+        return std::exchange(heard_, {});
+    }
+
+    static std::unique_ptr<DdeLink> linkTo(const wchar_t* item) {
+        auto link = std::make_unique<DdeLink>();
+        link->SetLinkTopic(kHostLinkTopic);
+        link->SetLinkItem(nameOf(item));
+        return link;
+    }
+
+    std::unique_ptr<DdeLink> follow(const wchar_t* item) {
+        auto link = linkTo(item);
+        subscriptions_.push_back(link->DdeNotify.connect(
+            [this, item, &link = *link](int&) { heard_.push_back(join(item, L'=', link.Data())); }));
+        subscriptions_.push_back(link->LinkFailed.connect(
+            [this, item](const Error&) { heard_.push_back(join(item, L" failed")); }));
+        link->SetLinkCommand(LinkCommand::HotLink);
+        return link;
+    }
+
+    static DdeValue readOnce(const wchar_t* item) {
+        const auto link = linkTo(item);
+        link->SetLinkCommand(LinkCommand::Read);
+        return {link->Data(), static_cast<DdeFault>(link->LastError())};
+    }
+
+    /// On a busy machine a read may time out, or still be owed the answer to one that did.
+    static DdeValue read(const wchar_t* item) {
+        DdeValue value;
+        runUntil([&] { return (value = readOnce(item)).fault != DdeFault::TimedOut; });
+        return value;
+    }
+
+    std::optional<win32::Win32Platform> platform_{GetModuleHandleW(nullptr)};
+    Lines heard_;
+    std::vector<Subscription> subscriptions_;
+};
+
+TEST_F(RealHost, HotLinksBringTheCurrentValuesAndThenEveryChangeInOrder) {
+    startHost();
+    const std::array links{follow(L"application"), follow(L"ready"), follow(L"level"), follow(L"language")};
+    EXPECT_THAT(next(4), ElementsAre(L"application=ZUL", L"ready=8", L"level=3", L"language=UK"));
+
+    Lines sent;
+    for (int value = 0; value < 200; ++value) {
+        const auto* const item = host::kItems[value * value % 7 % host::kItems.size()].shortName;
+        setAtHost(item, join(value));
+        sent.push_back(join(item, L'=', value));
+        // A read in between must neither swallow a change nor let one overtake another.
+        if (value % 10 == 0) readOnce(item);
+    }
+    EXPECT_EQ(next(sent.size()), sent);
+}
+
+TEST_F(RealHost, OddValuesArriveAsTheyAreAndOverlongOnesAsInvalid) {
+    startHost();
+    const auto link = follow(L"application");
+    next(1);
+    const std::pair<std::wstring, std::wstring> cases[]{{L"", L""},
+                                                        {L"#", L"#"},
+                                                        {L" Zuf\u00fchrung ", L" Zuf\u00fchrung "},
+                                                        {L"ZUL\r\n", L"ZUL"},
+                                                        {L"3" + std::wstring(100'000, L' ') + L"x", L"#"}};
+    for (const auto& [sent, received] : cases) {
+        setAtHost(L"application", sent);
+        EXPECT_THAT(next(1), ElementsAre(L"application=" + received));
+        EXPECT_EQ(read(L"application").text, received);
+    }
+}
+
+TEST_F(RealHost, LinksToOneItemEndOneByOne) {
+    startHost();
+    const auto language = follow(L"language");
+    auto first = follow(L"level");
+    auto second = follow(L"level");
+    next(3);
+
+    first = nullptr;
+    setAtHost(L"level", L"5");
+    EXPECT_THAT(next(1), ElementsAre(L"level=5"));
+
+    // Also what is already on its way is not delivered.
+    setAtHost(L"level", L"6");
+    second = nullptr;
+    setAtHost(L"language", L"GR");
+    EXPECT_THAT(next(1), ElementsAre(L"language=GR"));
+
+    first = follow(L"level");
+    EXPECT_THAT(next(1), ElementsAre(L"level=6"));
+    setAtHost(L"level", L"7");
+    EXPECT_THAT(next(1), ElementsAre(L"level=7"));
+}
+
+TEST_F(RealHost, AHandlerMayRunALoopAndDropTheLastLink) {
+    startHost();
+    auto link = follow(L"level");
+    next(1);
+    Lines inside;
+    const auto nesting = link->DdeNotify.connect([&](int&) {
+        if (link->Data() != L"4") return;
+        inside = next(3);
+        link = nullptr;
+    });
+    for (const auto* level : {L"4", L"5", L"6"}) setAtHost(L"level", level);
+    ASSERT_TRUE(runUntil([&] { return !link; }));
+    EXPECT_THAT(inside, ElementsAre(L"level=4", L"level=5", L"level=6"));
+}
+
+TEST_F(RealHost, AReadSucceedsWhileTheCallersOwnWindowHasToAnswerTheCallForServers) {
+    startHost();
+    const win32::Handle<HWND, DestroyWindow> window(
+        CreateWindowExW(0, L"Static", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(platform().dde->request({L"pravik", L"machineswitch", nameOf(L"level")}, 60'000).text, L"3");
+}
+
+TEST_F(RealHost, AnUnknownItemIsRefusedAndHarmsNoOtherLink) {
+    startHost();
+    const std::array links{follow(L"nothing"), follow(L"level")};
+    EXPECT_THAT(next(2), ElementsAre(L"nothing failed", L"level=3"));
+    EXPECT_EQ(read(L"nothing").fault, DdeFault::Refused);
+    setAtHost(L"level", L"1");
+    EXPECT_THAT(next(1), ElementsAre(L"level=1"));
+}
+
+TEST_F(RealHost, LinksFindAHostThatComesLateAndAgainAfterItEndsOrCrashes) {
+    EXPECT_EQ(read(L"level").fault, DdeFault::NoServer);
+    const std::array links{follow(L"application"), follow(L"ready")};
+    EXPECT_THAT(next(2), ElementsAre(L"application failed", L"ready failed"));
+
+    for (const auto end : {host::remote::quit, host::remote::crash, host::remote::quit}) {
+        startHost();
+        EXPECT_THAT(next(2), testing::UnorderedElementsAre(L"application=ZUL", L"ready=8"));
+        end();
+        EXPECT_THAT(next(2), testing::UnorderedElementsAre(L"application failed", L"ready failed"));
+    }
+}
+
+// Nothing wakes the host in these tests before the calls have returned: one that waited for it would hang.
+
+TEST_F(RealHost, AHostThatHangsFromTheStartBlocksNothing) {
+    startHost();
+    host::remote::hang();
+    const auto link = follow(L"level");
+    EXPECT_EQ(readOnce(L"level").text, L"#");
+
+    host::remote::resume();
+    EXPECT_TRUE(runUntil([&] { return link->Data() == L"3"; }));
+}
+
+TEST_F(RealHost, ALinkOutlastsAHostThatHangsMidRun) {
+    startHost();
+    const auto link = follow(L"level");
+    next(1);
+    host::remote::hang();
+    EXPECT_EQ(readOnce(L"level").fault, DdeFault::TimedOut);
+
+    host::remote::resume();
+    setAtHost(L"level", L"2");
+    EXPECT_THAT(next(1), ElementsAre(L"level=2"));
+    EXPECT_EQ(read(L"level").text, L"2");
+}
+
+TEST_F(RealHost, AHangingHostDoesNotHoldUpTheShutdown) {
+    startHost();
+    auto link = follow(L"level");
+    next(1);
+    host::remote::hang();
+    readOnce(L"level");
+    link = nullptr;
+    platform_.reset();
+}
+
+TEST_F(RealHost, TheCommandLineControlsTheHost) {
+    const auto exitCode = [](const std::wstring& arguments) {
+        const auto process = runHostProgram(arguments);
+        WaitForSingleObject(process.get(), INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process.get(), &code);
+        return code;
+    };
+    EXPECT_EQ(exitCode(L"set language GR"), 1u);
+    runHostProgram();
+    ASSERT_EQ(exitCode(L"wait"), 0u);
+    EXPECT_EQ(exitCode(L""), 1u) << "a second host";
+    EXPECT_EQ(exitCode(L"set nothing 1"), 1u);
+    EXPECT_EQ(exitCode(L"set LANGPREFIX GR"), 0u);
+    EXPECT_EQ(read(L"language").text, L"GR");
+    EXPECT_EQ(exitCode(L"quit"), 0u);
+    EXPECT_FALSE(host::remote::isRunning());
+}
+
+}  // namespace
+}  // namespace quavface
