@@ -18,7 +18,7 @@ void HostedControl::created() {
     withWidget([this](Widget& widget) {
         auto& hosted = dynamic_cast<HostedWidget&>(widget);
         hosted_ = &hosted;
-        typeName_ = hosted.object()->TypeName();
+        if (const auto object = hosted.object()) typeName_ = object->TypeName();
         const auto extent = hosted.extent();
         Move({0, 0, extent.width * Screen::TwipsPerPixelX(), extent.height * Screen::TwipsPerPixelY()});
     });

@@ -12,7 +12,7 @@ SoftKey::Look SoftKey::look() const {
     }
     if (state_ == kDisabled) {
         const Color face = blend(BackColor(), 0xA0A0A0, 45);
-        return {face, blend(ForeColor(), face, 50), Relief::Flat};
+        return {face, blend(ForeColor(), face, 45), Relief::Flat};
     }
     return {BackColor(), ForeColor(), Relief::Raised};
 }
