@@ -14,13 +14,19 @@ void Label::moved(const Rect& /*before*/) {
     if (backdrop_) lookChanged();
 }
 
+void Label::drawBackdrop(Painter& painter) const {
+    const auto own = toPixels(Bounds());
+    if (const auto container = std::dynamic_pointer_cast<PaintedControl>(Container())) {
+        const auto outer = toPixels(container->Bounds());
+        drawOther(*container, painter, {-own.left, -own.top, outer.width, outer.height});
+    }
+    const auto image = toPixels(backdrop_->Bounds());
+    drawOther(*backdrop_, painter, {image.left - own.left, image.top - own.top, image.width, image.height});
+}
+
 void Label::draw(Painter& painter, const PixelRect& area) const {
     painter.fill(area, backdrop_ ? ambientColor() : BackColor());
-    if (backdrop_) {
-        const auto own = toPixels(Bounds());
-        const auto image = toPixels(backdrop_->Bounds());
-        backdrop_->draw(painter, {image.left - own.left, image.top - own.top, image.width, image.height});
-    }
+    if (backdrop_) drawBackdrop(painter);
     if (border_) drawEdge(painter, area, kButtonShadow, kButtonHighlight);
     painter.drawText(inset(area, 2 + border_, border_), caption_, Font(), Enabled() ? ForeColor() : kGrayText,
                      layout_);

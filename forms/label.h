@@ -24,6 +24,7 @@ public:
 
 private:
     void draw(Painter& painter, const PixelRect& area) const override;
+    void drawBackdrop(Painter& painter) const;
     void moved(const Rect& before) override;
 
     TextLayout layout_;

@@ -15,6 +15,11 @@ protected:
     virtual void pressedChanged() {}
     bool pressed() const { return pressed_; }
 
+    /// Paints another control, to show through this one.
+    static void drawOther(const PaintedControl& other, Painter& painter, const PixelRect& area) {
+        other.draw(painter, area);
+    }
+
     void lookChanged() override;
 
 private:

@@ -122,7 +122,8 @@ void layOut(Form& form) {
     forEachControl(form, [&](Control& control) {
         Control& fontOwner = form.GetActiveControl(control);
         scaleGeometry(control, x, y);
-        if (hasScaledFont(control)) scaleFont(control, fontOwner, factor);
+        if (!hasScaledFont(control)) return;
+        scaleFont(control, fontOwner, factor);
         if (control.TypeName() == L"UniText") traceTextKey(control, fontOwner.Font());
     });
     process().FontBaseRefreshPending = false;

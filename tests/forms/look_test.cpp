@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "forms/frame.h"
 #include "forms/label.h"
 #include "forms/soft_key.h"
 #include "tests/forms/form_fixture.h"
@@ -61,11 +62,14 @@ TEST_F(LookTest, ASoftKeyShowsAPressAndRepaintsOnlyForAChange) {
 }
 
 TEST_F(LookTest, ALabelShowsItsBackdropAndStaysReadableWithoutThePicture) {
-    const auto bar = put<Image>(L"Bar", {30, 120, 4620, 315});
-    const auto title = put<Label>(L"Title", {120, 150, 4620, 315});
+    const auto frame = put<Frame>(L"Frame", {0, 0, 4695, 2715});
+    const auto bar = put<Image>(L"Bar", {30, 120, 4620, 315}, frame.get());
+    const auto title = put<Label>(L"Title", {120, 150, 4620, 315}, frame.get());
+    frame->SetBorder(true);
     bar->SetStretch(true);
     title->SetBackdrop(bar);
     EXPECT_LT(brightness(user::paintingOf(*title).colorAt(10, 10)), 100);
+    EXPECT_EQ(user::paintingOf(*title).colorAt(304, 10), kButtonShadow) << "the border that it overhangs";
 
     machine.files.put(L"C:\\bar.jpg", "");
     const int repaints = user::widgetOver(*title).repaints;
