@@ -57,6 +57,9 @@ public:
     /// Closes on `eFaceShutdown`.
     void EventCatch(const EventPtr& e) override;
 
+    /// Null for a key that the window does not have.
+    forms::SoftKey* SkByIndex(int index) const { return isKey(index) ? softKeys_[index].get() : nullptr; }
+
 protected:
     explicit FaceWindow(const WindowTraits& traits);
 
@@ -99,8 +102,6 @@ protected:
     /// Makes soft key "Sk" and its index, with its font, its fixed caption and its click handler.
     forms::SoftKey& addSoftKey(int index, forms::Control* container, const forms::Rect& bounds,
                                const std::wstring& fontName);
-    /// Null for a key that the window does not have.
-    forms::SoftKey* SkByIndex(int index) const { return isKey(index) ? softKeys_[index].get() : nullptr; }
     /// A rectangle of that size in the middle of the mask area.
     forms::Rect centredInMaskArea(forms::Twips width, forms::Twips height) const;
     void removeMaskControl(int n) { Controls().Remove(join(L"Mask", n)); }
