@@ -1,5 +1,7 @@
 #include "faces/window_factory.h"
 
+#include "faces/panel/btv40_face.h"
+#include "faces/panel/mtx_face.h"
 #include "faces/pc/pc_window.h"
 #include "platform/error.h"
 
@@ -9,6 +11,8 @@ std::shared_ptr<MainForm> createFaceWindow(FaceStyle style) {
     switch (style) {
     case FaceStyle::WINDOWS_PC: return std::make_shared<PcWindow>(kPCFace);
     case FaceStyle::PC_TRANSP: return std::make_shared<PcWindow>(kPCTransponder);
+    case FaceStyle::BoschRexrothBTV40: return std::make_shared<BTV40Face>();
+    case FaceStyle::MTX: return std::make_shared<MTXFace>();
     default: throw Error(Fault::CannotCreateObject);
     }
 }

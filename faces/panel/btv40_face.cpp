@@ -1,0 +1,49 @@
+#include "faces/panel/btv40_face.h"
+
+#include "platform/platform.h"
+
+namespace quavface {
+namespace {
+
+constexpr WindowTraits kTraits{.name = L"BTV40Face", .module = 53, .bannerStyle = L"BTV40Face"};
+
+constexpr PanelDesign kDesign{.maskAreaWidth = 9500,
+                              .progressBarHeight = 340,
+                              .firstKeyLeft = 0,
+                              .keyTop = 180,
+                              .KeyExit = {0, 6300, 555, 255},
+                              .exitOnProgressBar = true};
+
+constexpr forms::Twips kFreeAbove = 1150;
+constexpr forms::Twips kFreeBelow = 350;
+
+}  // namespace
+
+BTV40Face::BTV40Face() : PanelWindow(kTraits, kDesign) {}
+
+void BTV40Face::placeOnScreen(const ErrorTrap& activation) {
+    const forms::Rect screen = screenBounds();
+    activation.step([&] { Move({0, kFreeAbove, screen.width, screen.height - kFreeAbove - kFreeBelow}); });
+}
+
+bool BTV40Face::translateFunctionKey(Face& face, KeyStroke stroke) {
+    face.SetKeyEnabled(KEY_ETC, false);
+    if (stroke == KeyStroke{functionKey(1), 0}) {
+        bars.toggle(face, true);
+    } else if (const auto position = barPositionOf(stroke.keyCode)) {
+        bars.press(face, *position);
+    } else if (stroke.keyCode == functionKey(10)) {
+        face.SetKeyEnabled(KEY_ETC, true);
+        face.KeyEventSend(KEY_ETC);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void BTV40Face::JumpToBR(int Shift) const {
+    if (Shift != kAllModifiers) return;
+    trap(12, L".JumpToBR() ").step([] { platform().desktop->activateByTitle(L"Indramat"); });
+}
+
+}  // namespace quavface
