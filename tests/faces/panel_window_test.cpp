@@ -1,0 +1,214 @@
+#include "core/support/ini_access.h"
+#include "core/window/window_size.h"
+#include "tests/faces/panel_test.h"
+
+namespace quavface {
+
+INSTANTIATE_TEST_SUITE_P(, BothPanels, testing::Values(kBTV40, kMTX),
+                         [](const auto& style) { return style.param == kMTX ? "MTX" : "BTV40"; });
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::wstring storedWidthAndHeight() {
+    return join(FaceTools::IniGet(faceIniPath(), L"Size", L"Width", L"-", L"ini"), L" x ",
+                FaceTools::IniGet(faceIniPath(), L"Size", L"Height", L"-", L"ini"));
+}
+
+std::wstring textSeenAt(const forms::Control& control) {
+    const auto texts = user::paintingOf(control).texts;
+    return texts.empty() ? L"" : texts.front().text;
+}
+
+/// A style, and the text of quav_face.ini.
+class PanelLayout : public PanelTest, public testing::WithParamInterface<std::tuple<FaceStyle, const char*>> {
+protected:
+    void expectDesignLayout(bool mtx) const {
+        const std::pair<const wchar_t*, forms::Rect> places[] = {
+            {L"ProgressBar", {0, 6290, 1710, mtx ? 310. : 340.}},
+            {L"DialogRow", {1700, 6290, 6480, 310}},
+            {L"lblVersion", {8180, 6290, 1310, 310}},
+            {L"fraHSKeys", {-50, 6600, 9700, 760}},
+            {L"fraVSKeys", {-50, 6600, 9700, 760}},
+            {L"KeyExit", {mtx ? 120. : 0., mtx ? 6060. : 6300., 555, 255}},
+            {L"Sk0", {mtx ? 60. : 0., mtx ? 120. : 180., 1180, 480}},
+            {L"Sk15", {mtx ? 8460. : 8400., mtx ? 120. : 180., 1180, 480}},
+            {L"Sk16", {10, 6300, 310, 310}},
+            {L"Sk18", {9190, 6300, 310, 310}}};
+        for (const auto& [name, place] : places) {
+            EXPECT_THAT(control(name).Bounds(), IsRect(place.left, place.top, place.width, place.height))
+                << name;
+        }
+        EXPECT_THAT(control(L"fraMaskWindow", 0).Bounds(), IsRect(0, 50, mtx ? 9600 : 9500, 6250));
+        EXPECT_EQ(softKey(KEY_V0).Font().Size, 8);
+    }
+};
+
+TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation) {
+    const auto [style, size] = GetParam();
+    putIni(L"quav_face.ini", std::string("[WindowSize]\r\n") + size);
+    run(style, [&] {
+        const auto placed = style == kMTX ? IsRect(0, 0, 9600, 7200) : IsRect(0, 1150, 15360, 10020);
+        EXPECT_THAT(window().Bounds(), placed);
+        EXPECT_EQ(bar(), "V");
+
+        nativeWindow().resize(900, 700);
+        face->SetActiveLanguage(L"UK");
+        nativeWindow().activate(true);
+        EXPECT_THAT(window().Bounds(), placed);
+        EXPECT_EQ(face->ActiveLanguage(), L"GR");
+
+        takeDesignSize();
+        expectDesignLayout(style == kMTX);
+        EXPECT_THAT(errorLines(), IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelLayout,
+                         testing::Combine(testing::Values(kBTV40, kMTX),
+                                          testing::Values("", "Width=12000\r\nHeight=9000", "Width=-1",
+                                                          "Width=wide\r\nHeight=-7", "Width=15")));
+
+TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
+    putIni(L"quav_face.ini", "[WindowSize]\r\nHeight=-1");
+    SystemLog::AddModuleRange(52, 52);
+    // The font factor of 1024 x 768 pixels.
+    run(kMTX, [&] { EXPECT_THAT(logLines(), Contains(testing::HasSubstr(L"dblFaktor: 1.6 "))); });
+}
+
+TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
+    run(GetParam(), [&] {
+        setAllKeys();
+        for (const auto& [recall, etc] : {std::pair{310, 310}, {310, 0}, {0, 0}, {0, 310}, {310, 310}}) {
+            SCOPED_TRACE(testing::Message() << "RECALL " << recall << ", ETC " << etc);
+            nativeWindow().resize(1000, 700);
+            face->SetKeyEnabled(KEY_RECALL, recall > 0);
+            face->SetKeyEnabled(KEY_ETC, etc > 0);
+            const forms::Rect large = control(L"DialogRow").Bounds();
+            EXPECT_NEAR(large.left, (1700 + recall) * 1000 / 640., 0.05);
+
+            takeDesignSize();
+            EXPECT_THAT(control(L"ProgressBar").Bounds(), IsRect(recall, 6290, 1710, mtx() ? 310 : 340));
+            EXPECT_THAT(control(L"DialogRow").Bounds(),
+                        IsRect(1700 + recall, 6290, 6480 - recall - etc, 310));
+            EXPECT_THAT(control(L"lblVersion").Bounds(), IsRect(8180 - etc, 6290, 1310, 310));
+            EXPECT_EQ(textSeenAt(softKey(KEY_RECALL)) == L"^", recall > 0);
+            EXPECT_EQ(textSeenAt(softKey(KEY_ETC)) == L">", etc > 0);
+            EXPECT_EQ(textSeenAt(control(L"KeyExit")), L"Exit");
+        }
+    });
+}
+
+TEST_P(BothPanels, MasksFillTheAreaOrAreScaledAndCentredInIt) {
+    offerMask(L"Mask", {320, 240});
+    run(GetParam(), [&] {
+        takeDesignSize();
+        face->MaskAddOnTop(L"Mask", true);
+        EXPECT_THAT(control(L"Mask1").Bounds(), IsRect(0, 0, mtx() ? 9600 : 9500, 6250));
+
+        const double width = mtx() ? 4800 : 4750;
+        face->MaskAddOnTop(L"Mask", false);
+        EXPECT_THAT(control(L"Mask2").Bounds(), IsRect(0, 0, width, 3125));
+        EXPECT_THAT(control(L"fraMaskWindow", 2).Bounds(), IsRect(width / 2, 1612.5, width, 3125));
+
+        nativeWindow().resize(1280, 960);
+        face->MaskAddOnTop(L"Mask", false);
+        EXPECT_THAT(control(L"fraMaskWindow", 3).Bounds(), IsRect(width, 3225, 2 * width, 6250));
+
+        EXPECT_FALSE(face->MaskAddOnTop(L"No.Such", true));
+        EXPECT_THAT(errorLines(),
+                    Contains(testing::AllOf(StartsWith(errorLine(L"0006", L".MainForm_MaskAddOnTop() ")),
+                                            testing::EndsWith(L" (429)"))));
+    });
+}
+
+TEST_P(BothPanels, TheLastSizeBeforeMinimisingIsStoredASecondLater) {
+    run(GetParam(), [&] {
+        wait(1100);
+        const auto opened = storedWidthAndHeight();
+        EXPECT_EQ(opened, mtx() ? L"9600 x 7200" : L"15360 x 10020");
+        nativeWindow().resize(700, 500);
+        wait(900);
+        nativeWindow().resize(800, 600);
+        nativeWindow().setState(WindowState::Minimized);
+        wait(900);
+        EXPECT_EQ(storedWidthAndHeight(), opened);
+        wait(200);
+        EXPECT_EQ(storedWidthAndHeight(), L"12000 x 9000");
+    });
+}
+
+TEST_P(BothPanels, AnActivationLeavesTheWindowStateAsItIs) {
+    putIni(L"Face.ini", "[Size]\r\nWidth=12000\r\nHeight=9000");
+    run(GetParam(), [&] {
+        const auto refused = StartsWith(errorLine(L"0001", L".Form_Activate() "));
+        takeDesignSize();
+        window().SetWindowState(WindowState::Minimized);
+        nativeWindow().activate(true);
+        EXPECT_EQ(window().WindowState(), WindowState::Minimized);
+        EXPECT_THAT(errorLines(), Contains(refused).Times(mtx() ? 0 : 1));
+        window().SetWindowState(WindowState::Normal);
+        EXPECT_EQ(window().Width(), mtx() ? 12000 : 9600);
+
+        clearLog();
+        window().SetWindowState(WindowState::Maximized);
+        nativeWindow().activate(true);
+        EXPECT_EQ(window().WindowState(), WindowState::Maximized);
+        EXPECT_THAT(errorLines(), ElementsAre(refused));
+    });
+}
+
+TEST_F(PanelTest, ADamagedFaceIniIsLoggedAndNeitherKeptNorFatalToTheLayout) {
+    putIni(L"Face.ini", "[Size]\r\nWidth=wide\r\nHeight=9000");
+    run(kMTX, [&] {
+        EXPECT_THAT(errorLines(), ElementsAre(L"M:0054 E:0001 MTXFace.Form_Activate() Type mismatch"));
+        EXPECT_THAT(window().Bounds(), IsRect(0, 0, 0, 9000));
+        wait(1100);
+        EXPECT_EQ(storedWidthAndHeight(), L"9600 x 7200");
+        takeDesignSize();
+        EXPECT_THAT(control(L"DialogRow").Bounds(), IsRect(1700, 6290, 6480, 310));
+        EXPECT_THAT(softKey(KEY_V7).Bounds(), IsRect(8460, 120, 1180, 480));
+    });
+}
+
+TEST_P(BothPanels, OnlyMtxMinimisesOnARightClickOnTheVersionWithAllModifiers) {
+    run(GetParam(), [&] {
+        SystemLog::AddModuleRange(53, 54);
+        user::click(control(L"lblVersion"), {.button = MouseButton::Left, .shift = 7});
+        user::click(control(L"lblVersion"), {.button = MouseButton::Right, .shift = 3});
+        EXPECT_EQ(window().WindowState(), WindowState::Normal);
+        user::click(control(L"lblVersion"), {.button = MouseButton::Right, .shift = 7});
+        EXPECT_EQ(window().WindowState(), mtx() ? WindowState::Minimized : WindowState::Normal);
+        EXPECT_THAT(logLines(), Contains(StartsWith(L"M:0054        MTXFace.Form_Resize() WindowState=1 ("))
+                                    .Times(mtx() ? 1 : 0));
+    });
+}
+
+TEST_P(BothPanels, TheVersionLabelShowsTheBuildAndClosesOnlyForServiceStaff) {
+    run(GetParam(), [&] {
+        face->WriteVersion(L"V1.2");
+        EXPECT_THAT(control(L"lblVersion").ToolTipText(), StartsWith(L" ZUL "));
+        face->WritePicNrHMI(3);
+        user::doubleClick(control(L"lblVersion"));
+        EXPECT_TRUE(window().IsLoaded());
+
+        SystemLog::AddModuleRange(9339, 9339);
+        user::doubleClick(control(L"lblVersion"));
+        EXPECT_FALSE(window().IsLoaded());
+        face->KeyClearAll();
+        EXPECT_THAT(
+            errorLines(),
+            ElementsAre(
+                errorLine(
+                    L"0014",
+                    L".MainForm_WritePicNrHMI() Bildnummer kann in PC-Version nicht geschrieben werden!"),
+                errorLine(L"9990", L".lblVersion_DblClick() Anwendung wird händisch beendet.")));
+    });
+}
+
+}  // namespace
+}  // namespace quavface
