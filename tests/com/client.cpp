@@ -41,7 +41,7 @@ bool isSame(IUnknown* a, IUnknown* b) {
 
 bool pumpUntil(const std::function<bool()>& condition) {
     for (const auto deadline = GetTickCount64() + 60'000; !condition();) {
-        if (GetTickCount64() > deadline) return false;
+        if (GetTickCount64() > deadline || testing::Test::HasFatalFailure()) return false;
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageW(&message);

@@ -52,7 +52,7 @@ protected:
 /// Every key below `path`, but for those that merely group the entries of all servers.
 void listKeys(HKEY root, const std::wstring& path, std::vector<std::wstring>& found) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyW(root, path.c_str(), &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
     wchar_t name[256];
     for (DWORD index = 0; RegEnumKeyW(key, index, name, std::size(name)) == ERROR_SUCCESS; ++index) {
         const auto child = path.empty() ? name : path + L'\\' + name;
