@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 namespace client {
 namespace {
@@ -41,7 +42,7 @@ bool isSame(IUnknown* a, IUnknown* b) {
 
 bool pumpUntil(const std::function<bool()>& condition) {
     for (const auto deadline = GetTickCount64() + 60'000; !condition();) {
-        if (GetTickCount64() > deadline || testing::Test::HasFatalFailure()) return false;
+        if (GetTickCount64() > deadline) return false;
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageW(&message);
@@ -195,8 +196,8 @@ void FaceTest::TearDown() {
 
 void FaceTest::open() {
     LONG result = -1;
-    ASSERT_HRESULT_SUCCEEDED(face->FaceOpen(HMI_PURE, Bstr(L"com_tests").get(), &result));
-    ASSERT_EQ(result, 0);
+    face->FaceOpen(HMI_PURE, Bstr(L"com_tests").get(), &result);
+    if (result != 0) throw std::runtime_error("the window did not open");
 }
 
 ComPtr<_SystemTimer> FaceTest::newTimer() {

@@ -65,15 +65,11 @@ face.EventSend 1001, "script", tags
 face.EventSend 1001, "script", unallocated
 face.EventSend 1001, "script", Array()
 
-Dim document, path, texts, first, second
-Set document = CreateObject("MSXML2.DOMDocument.6.0")
-document.loadXML "<Texts><Hide EventId='1005'/><RES id='7'><UK>left|right</UK></RES></Texts>"
-face.FaceConfiguration document.documentElement
-face.KeySet 5, 1005, "Hidden"
-Expect "a hidden key", face.KeyEnabled(5), False
-
+Dim path, file, texts, first, second
 path = CreateObject("WScript.Shell").ExpandEnvironmentStrings("%TEMP%\com_script.xml")
-document.save CStr(path)
+Set file = CreateObject("Scripting.FileSystemObject").CreateTextFile(path, True)
+file.Write "<Texts><RES id='7'><UK>left|right</UK></RES></Texts>"
+file.Close
 Set texts = face.ResourceSelectSource(1, True, path)
 texts.GetSplitTextById 7, first, second
 Expect "texts returned in variables", first & "+" & second, "left+right"

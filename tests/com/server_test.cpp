@@ -6,7 +6,6 @@
 namespace client {
 namespace {
 
-using testing::Contains;
 using testing::IsEmpty;
 
 /// A second instance of the library, which nothing else in the process has touched.
@@ -88,7 +87,7 @@ TEST_F(FreshLibrary, RegistersEveryClassAndLeavesNothingBehind) {
         EXPECT_EQ(value(key + L"\\ProgID"), L"quavface." + name);
         EXPECT_EQ(value(key + L"\\InprocServer32"), path.wstring());
         EXPECT_EQ(value(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
-        EXPECT_THAT(keys(), Contains(L"TypeLib\\" + value(key + L"\\TypeLib")));
+        EXPECT_EQ(value(L"TypeLib\\" + value(key + L"\\TypeLib") + L"\\1.0\\0\\win64"), path.wstring());
     }
     EXPECT_EQ(call("DllUnregisterServer"), S_OK);
     EXPECT_THAT(keys(), IsEmpty());
@@ -143,6 +142,31 @@ TEST_F(FreshLibrary, KeepsItsFirstFaceAndStaysForIt) {
     EXPECT_EQ(describe(*invoke(firstFace().get(), L"CommandLine").result), L"8:first");
     library.reset();
     EXPECT_TRUE(GetModuleHandleW(path.c_str()));
+}
+
+TEST(TypeLibrary, MarksWhichClassesAreCreatableAndWhichGlobal) {
+    constexpr WORD kGlobal = TYPEFLAG_FCANCREATE | TYPEFLAG_FAPPOBJECT;
+    const std::pair<CLSID, WORD> classes[] = {
+        {__uuidof(Face), TYPEFLAG_FCANCREATE},
+        {__uuidof(ResourceAccess), TYPEFLAG_FCANCREATE},
+        {__uuidof(Device), TYPEFLAG_FCANCREATE},
+        {__uuidof(Modul), TYPEFLAG_FCANCREATE},
+        {__uuidof(FaceRef), kGlobal},
+        {__uuidof(SystemLogWrapper), kGlobal},
+        {__uuidof(Event), 0},
+        {__uuidof(SystemTimer), 0},
+        {__uuidof(MainForm), 0},
+    };
+    ComPtr<ITypeLib> library;
+    ASSERT_HRESULT_SUCCEEDED(LoadTypeLibEx(QUAVFACE_DLL, REGKIND_NONE, library.put()));
+    for (const auto& [clsid, flags] : classes) {
+        ComPtr<ITypeInfo> type;
+        TYPEATTR* attributes = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(library->GetTypeInfoOfGuid(clsid, type.put()));
+        ASSERT_HRESULT_SUCCEEDED(type->GetTypeAttr(&attributes));
+        EXPECT_EQ(attributes->wTypeFlags, flags);
+        type->ReleaseTypeAttr(attributes);
+    }
 }
 
 /// Compiled clients depend on it. "=" marks a let, "&" a set.
