@@ -1,3 +1,4 @@
+#include "core/support/ini_access.h"
 #include "tests/faces/pc_test.h"
 
 namespace quavface {
@@ -6,7 +7,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using PcWindowTest = PcTest;
+class PcWindowTest : public PcTest {
+protected:
+    void storeSize(const std::string& width, const std::string& height) {
+        machine.files.put(faceIniPath() + L".ini", "[Size]\nWidth=" + width + "\nHeight=" + height + "\n");
+    }
+    static std::wstring stored() {
+        const auto read = [](const wchar_t* key) {
+            return FaceTools::IniGet(faceIniPath(), L"Size", key, L"none", L"ini");
+        };
+        return join(read(L"Width"), L" x ", read(L"Height"));
+    }
+};
 INSTANTIATE_TEST_SUITE_P(Styles, PcWindowTest, kPcStyles);
 
 TEST_P(PcWindowTest, OpensInTheDesignLayout) {
@@ -22,6 +34,182 @@ TEST_P(PcWindowTest, OpensInTheDesignLayout) {
         EXPECT_EQ(window().Controls().find(L"lblVersion") != nullptr, transponder());
         EXPECT_FALSE(control(L"KeyExit").Visible());
         EXPECT_FALSE(softKey(KEY_INFO).Visible());
+    });
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_P(PcWindowTest, OpensAtTheStoredSizeAndStoresANewOneASecondAfterTheLastResize) {
+    storeSize("19080", "13995");  // twice the design's client area
+    open([&] {
+        EXPECT_THAT(window().Bounds(), IsRect(0, 0, 19080, 13995));
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 0), IsRect(100, 100, 16360, 10800));
+        EXPECT_THAT(softKey(KEY_ETC).Bounds(), IsRect(18260, 12400, 620, 620));
+        EXPECT_EQ(softKey(KEY_H0).Font().Size, 16);
+
+        nativeWindow().resize(900, 700);
+        wait(900);
+        nativeWindow().resize(800, 300);
+        EXPECT_THAT(window().Bounds(), IsRect(0, 0, 12000, 7200));
+        wait(900);
+        EXPECT_EQ(stored(), L"19080 x 13995");
+
+        const auto before = layout();
+        nativeWindow().setState(WindowState::Minimized);
+        wait(2000);
+        EXPECT_EQ(stored(), L"12000 x 7200");
+        nativeWindow().setState(WindowState::Normal);
+        expectLayout(before);
+    });
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_P(PcWindowTest, ADamagedOrTooSmallSizeGivesTheMinimum) {
+    storeSize("abc", "5000");
+    open([&] {
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 0), IsRect(50, 50, 8180, 5400));
+        EXPECT_EQ(stored(), L"9600 x 7200");
+    });
+    EXPECT_THAT(errorLines(), ElementsAre(errorLine(1, 1, L".Form_Activate() Type mismatch")));
+}
+
+TEST_P(PcWindowTest, LaterActivationsKeepTheScaledLayoutAndTheView) {
+    storeSize("15000", "10500");
+    open([&] {
+        setAllKeys();
+        face->SetKeyEnabled(KEY_RECALL, true);
+        switchView(eLayoutToolbar);
+        const auto before = layout();
+        for (int i = 0; i < 3; ++i) nativeWindow().activate(true);
+        expectLayout(before);
+        EXPECT_THAT(errorLines(), IsEmpty());
+
+        nativeWindow().setState(WindowState::Maximized);
+        const auto maximized = layout();
+        nativeWindow().activate(true);
+        expectLayout(maximized);
+        EXPECT_THAT(errorLines(), ElementsAre(testing::StartsWith(errorLine(1, 1, L".Form_Activate() "))));
+    });
+}
+
+TEST_P(PcWindowTest, AWindowMaximizedOnTooSmallAScreenLogsItsResize) {
+    machine.desktop.setScreen(600, 400);
+    open([&] { nativeWindow().setState(WindowState::Maximized); });
+    EXPECT_THAT(errorLines(), ElementsAre(testing::StartsWith(errorLine(13, 22, L".Form_Resize() "))));
+}
+
+TEST_P(PcWindowTest, OnlyPCFaceScalesAMaskThatItCentres) {
+    offerMask(L"Small", {200, 100});
+    open([&] {
+        nativeWindow().resize(1288, 987);  // a client area of 1280 x 960
+        face->MaskAddOnTop(L"Small", false);
+        const auto area = boundsOf(L"fraMaskWindow", 0);
+        const double width = transponder() ? 3000 : 6000;
+        const double height = width / 2;
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 1),
+                    IsRect(area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width,
+                           height));
+        EXPECT_THAT(boundsOf(L"Mask1"), IsRect(0, 0, width, height));
+    });
+}
+
+TEST_P(PcWindowTest, TheTwoWindowsDifferInWhatTheyShowAndLog) {
+    open([&] {
+        EXPECT_EQ(
+            std::ranges::count_if(logLines(), [](auto& line) { return contains(line, L"Style=" + name()); }),
+            transponder() ? 0 : 1);
+        face->WriteVersion(L"V1");
+        if (transponder()) {
+            EXPECT_EQ(control<forms::Label>(L"lblVersion").Caption(), L"V1");
+        }
+        face->WritePicNrHMI(5);
+        face->MaskAddOnTop(L"Unknown", true);
+        const auto lines = errorLines();
+        EXPECT_EQ(
+            lines.at(0),
+            errorLine(14, 67,
+                      L".MainForm_WritePicNrHMI() Bildnummer kann in PC-Version nicht geschrieben werden!"));
+        EXPECT_THAT(lines.at(1), testing::StartsWith(errorLine(6, 6, L".MainForm_MaskAddOnTop() ")));
+        EXPECT_EQ(lines.at(1).ends_with(L" (429)"), !transponder());
+
+        face->MaskRemoveAll();
+        clearLog();
+        const auto exit = control(L"KeyExit").Click;
+        exit();
+        EXPECT_FALSE(window().IsLoaded());
+        EXPECT_EQ(errorLines(),
+                  transponder()
+                      ? Lines{}
+                      : Lines{L"M:0051 E:9990 PCFace.KeyExit_Click() Anwendung wird händisch beendet."});
+    });
+}
+
+TEST_P(PcWindowTest, KeysShowTheirTextAndStateAndSendTheirEvents) {
+    const auto app = module(L"app");
+    open([&] {
+        setAllKeys();
+        face->KeyText(KEY_V1, L"Start  Job");
+        face->SetKeySelected(KEY_H1, true);
+        face->SetKeyEnabled(KEY_H2, false);
+        EXPECT_EQ(softKey(KEY_V1).Caption(), L"Start \r\nJob");
+        EXPECT_EQ(softKey(KEY_RECALL).Caption() + softKey(KEY_INFO).Caption() + softKey(KEY_ETC).Caption(),
+                  L"^>");
+        EXPECT_EQ(softKey(KEY_H0).State(), forms::SoftKey::kNormal);
+        EXPECT_EQ(softKey(KEY_H1).State(), forms::SoftKey::kSelected);
+        EXPECT_EQ(softKey(KEY_H2).State(), forms::SoftKey::kDisabled);
+
+        for (const int key : {KEY_H0, KEY_H2, KEY_H7, KEY_V0, KEY_V7, KEY_RECALL, KEY_ETC})
+            user::click(softKey(key));
+        nativeWindow().pressKey(user::functionKey(12));
+        wait();
+        EXPECT_EQ(calls(), (Lines{L"app.1000", L"app.1007", L"app.1008", L"app.1015", L"app.1016",
+                                  L"app.1018", L"app.1017"}));
+    });
+}
+
+TEST_P(PcWindowTest, TheStatusRowMakesRoomForRecallAndEtcAndKeepsThemWithinReach) {
+    struct Step {
+        int key;
+        bool enabled;
+        double progressLeft, dialogLeft, dialogNarrower, versionLeft;
+    };
+    // ETC counts as shown from the activation until it is first disabled.
+    const Step steps[] = {
+        {KEY_RECALL, true, 380, 2080, 620, 8180}, {KEY_RECALL, false, 0, 1700, 310, 8180},
+        {KEY_ETC, false, 0, 1700, 0, 8180},       {KEY_ETC, true, 0, 1700, 310, 7770},
+        {KEY_RECALL, true, 380, 2010, 310, 7770}, {KEY_ETC, false, 380, 1700, 0, 8180},
+        {KEY_RECALL, false, 0, 1700, 0, 8180},
+    };
+    const auto seenAt = [&](const forms::Control& place) {
+        const auto texts = user::paintingOf(place).texts;
+        return texts.empty() ? L"" : texts.front().text;
+    };
+    open([&] {
+        for (const auto& [key, enabled, progressLeft, dialogLeft, dialogNarrower, versionLeft] : steps) {
+            SCOPED_TRACE(testing::Message() << key << ' ' << enabled);
+            enabled ? face->KeySet(key, 1000 + key, L"") : face->KeyClear(key);
+            EXPECT_THAT(boundsOf(L"ProgressBar"), IsRect(progressLeft, 6180, 1700, 340));
+            EXPECT_THAT(boundsOf(L"DialogRow"),
+                        IsRect(dialogLeft, 6200, (transponder() ? 6470 : 7730) - dialogNarrower, 310));
+            if (transponder()) {
+                EXPECT_THAT(boundsOf(L"lblVersion"), IsRect(versionLeft, 6200, 1290, 310));
+            }
+            EXPECT_EQ(seenAt(softKey(KEY_RECALL)) == L"^", face->KeyEnabled(KEY_RECALL));
+            if (face->KeyEnabled(KEY_ETC)) {
+                EXPECT_EQ(seenAt(softKey(KEY_ETC)), L">");
+            }
+            EXPECT_NE(seenAt(control(L"KeyEtc")), L">");
+        }
+    });
+}
+
+TEST_P(PcWindowTest, TheAutomatonPressesKeysUntilTheWindowCloses) {
+    machine.system.setLibraryFolder(L"C:\\Auftrag");
+    machine.files.put(L"C:\\Auftrag\\TestKeys.ini", "[TEST]\nANZAHL=2\nKEY0=25\nTIME0=100\nKEY1=16\n");
+    const auto app = module(L"app");
+    open([&] {
+        setAllKeys();
+        wait(29'000);
+        EXPECT_EQ(calls(), Lines{L"app.1016"});
     });
     EXPECT_THAT(errorLines(), IsEmpty());
 }
