@@ -31,6 +31,9 @@ void PanelWindow::build(const ErrorTrap& opening) {
     row.DialogRow->ZOrder();
     row.lblVersion->ZOrder();
     if (design_.exitOnProgressBar) KeyExit->ZOrder();
+    // What reaches below the row would break the bars' upper border.
+    bars.frameOf(KEY_H0).ZOrder();
+    bars.frameOf(KEY_V0).ZOrder();
 
     opening.step([&] { Move(kDesignBounds); });
     // The first call records the design. The second takes the fonts and the status row at the design size as
