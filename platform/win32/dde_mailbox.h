@@ -37,7 +37,6 @@ public:
         DdeBytes answer;
 
         bool threadRunning = false;
-        bool closed = false;  ///< nothing more will be wanted
     };
 
     /// Runs `access` on the contents, under the lock. It must not wait for anything.

@@ -10,8 +10,6 @@ namespace {
 
 /// How soon a crashed server is noticed.
 constexpr DWORD kWatchIntervalMs = 500;
-/// Outlasts the pause between two attempts at a link.
-constexpr DWORD kLingerMs = 3000;
 
 /// Holds a conversation for each link that the mailbox wants. All of them end in this thread's one message
 /// queue, so the values of different items keep the order in which the server sent them.
@@ -33,18 +31,18 @@ private:
         for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     }
 
-    /// False when the thread is to end.
+    /// False when the thread is to end. It does not stay for the next attempt at a missing server: under Wine
+    /// each failed attempt leaves a window behind, which goes only with its thread.
     bool waitForWork() {
-        const bool closed = mailbox_.with([](auto& mail) { return mail.closed; });
-        const DWORD timeout = !links_.empty() ? kWatchIntervalMs : closed ? 0 : kLingerMs;
+        if (links_.empty()) {
+            return mailbox_.with([](auto& mail) {
+                mail.threadRunning = !mail.links.empty() || mail.question;
+                return mail.threadRunning;
+            });
+        }
         const HANDLE changed = mailbox_.changed();
-        const DWORD woken =
-            MsgWaitForMultipleObjectsEx(1, &changed, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woken != WAIT_TIMEOUT || !links_.empty()) return true;
-        return mailbox_.with([](auto& mail) {
-            mail.threadRunning = !mail.links.empty() || mail.question;
-            return mail.threadRunning;
-        });
+        MsgWaitForMultipleObjectsEx(1, &changed, kWatchIntervalMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        return true;
     }
 
     void answerQuestion() {
@@ -83,8 +81,8 @@ private:
 
     void failBrokenLinks() {
         for (const auto& [id, conversation] : links_) {
-            if (const DdeFault fault = conversation.fault(); fault != DdeFault::None)
-                report(id, {.fault = fault});
+            const DdeFault fault = conversation.fault();
+            if (fault != DdeFault::None) report(id, {.fault = fault});
         }
     }
 

@@ -91,11 +91,6 @@ private:
 
 Win32Dde::Win32Dde() : mailbox_(std::make_shared<DdeMailbox>()) {}
 
-Win32Dde::~Win32Dde() {
-    mailbox_->with([](auto& mail) { mail.closed = true; });
-    SetEvent(mailbox_->changed());
-}
-
 Subscription Win32Dde::advise(const DdeItem& item, Listener listener) {
     auto listeners = listeners_.lock();
     if (!listeners) listeners_ = listeners = std::make_shared<Listeners>(mailbox_);

@@ -13,7 +13,6 @@ class DdeMailbox;
 class Win32Dde final : public Dde {
 public:
     Win32Dde();
-    ~Win32Dde() override;
 
     Subscription advise(const DdeItem& item, Listener listener) override;
     DdeValue request(const DdeItem& item, std::int32_t timeoutMs) override;
