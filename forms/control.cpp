@@ -92,6 +92,10 @@ void Control::ZOrder() {
     withWidget([](Widget& widget) { widget.bringToFront(); });
 }
 
+void Control::sendToBack() {
+    withWidget([](Widget& widget) { widget.sendToBack(); });
+}
+
 bool Control::CanTakeFocus() const {
     if (!takesFocus_ || !widget_ || !visible_ || !enabled_) return false;
     for (auto outer = Container(); outer; outer = outer->Container()) {

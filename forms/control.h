@@ -59,6 +59,7 @@ public:
 
     /// Brings the control in front of its siblings.
     void ZOrder();
+    void sendToBack();
     /// Raises an `Error` unless `CanTakeFocus`.
     virtual void SetFocus();
     /// It is of a kind that takes the keyboard; it and all around it are visible and enabled.

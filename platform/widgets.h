@@ -54,6 +54,7 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual void bringToFront() = 0;
+    virtual void sendToBack() = 0;
     virtual void setToolTip(const std::wstring& text) = 0;
     virtual void focus() = 0;
     /// Itself, or a widget inside it.

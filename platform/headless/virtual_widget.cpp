@@ -30,6 +30,12 @@ void VirtualWidget::bringToFront() {
     parent_->children_.insert(parent_->children_.begin(), this);
 }
 
+void VirtualWidget::sendToBack() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
 bool VirtualWidget::hasFocus() const {
     const VirtualWidget* window = this;
     while (window->parent_) window = window->parent_;

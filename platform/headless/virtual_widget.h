@@ -23,6 +23,7 @@ public:
     void setVisible(bool value) override;
     void setEnabled(bool value) override;
     void bringToFront() override;
+    void sendToBack() override;
     void setToolTip(const std::wstring& text) override { toolTip = text; }
     void focus() override { root().focused_ = this; }
     bool hasFocus() const override;

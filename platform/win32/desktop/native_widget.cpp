@@ -69,6 +69,10 @@ void NativeWidget::bringToFront() {
     SetWindowPos(handle(), HWND_TOP, 0, 0, 0, 0, kInPlace);
 }
 
+void NativeWidget::sendToBack() {
+    SetWindowPos(handle(), HWND_BOTTOM, 0, 0, 0, 0, kInPlace);
+}
+
 void NativeWidget::setToolTip(const std::wstring& text) {
     toolTip_.reset();
     if (!text.empty()) toolTip_ = resources_->toolTips.add(inputWindow(), text);

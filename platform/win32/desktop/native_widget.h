@@ -28,6 +28,7 @@ public:
     void setVisible(bool visible) override;
     void setEnabled(bool enabled) override;
     void bringToFront() override;
+    void sendToBack() override;
     void setToolTip(const std::wstring& text) override;
     void focus() override;
     bool hasFocus() const override;

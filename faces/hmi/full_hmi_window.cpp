@@ -1,0 +1,81 @@
+#include "faces/hmi/full_hmi_window.h"
+
+#include "core/support/form_resize.h"
+#include "core/support/log_modules.h"
+#include "core/window/window_size.h"
+
+namespace quavface {
+
+void FullHmiWindow::createControls() {
+    HmiWindow::createControls();
+    Recall_DN = Controls().add<forms::Label>(L"Recall_DN", nullptr, TextLayout::Centred);
+    Recall_DN->SetVisible(false);
+    Recall_DN->SetCaption(L"^");
+    Recall_DN->SetFont({L"Arial", 12, true});
+    SysInfo = Controls().add<forms::SysInfo>(L"SysInfo", nullptr);
+    SysInfo->DisplayChanged = [this] { SysInfo_DisplayChanged(); };
+}
+
+void FullHmiWindow::createTimers(Face& face) {
+    tmrDisplayTimer.create(face, *this, L"DisplayTimer", 5, [this] { tmrDisplayTimer_OnTimer(); });
+}
+
+void FullHmiWindow::releaseResources() {
+    HmiWindow::releaseResources();
+    tmrDisplayTimer.release();
+    languageLink_.reset();
+}
+
+void FullHmiWindow::layOut(const ErrorTrap& /*opening*/) {
+    const bool dorvane = host().DorvaneLayout == 1;
+    const forms::Twips down = dorvane ? host().DorvaneDiffHeight : 0;
+    designContent(down);
+    fraMaskWindow(0).Move({0, 1500 + down, 8400, 4900});
+    if (dorvane) markDorvaneRecall();
+    recordDesign();
+    Move(host().HostResolution != 0 ? screenBounds() : boundsOf(configuredSize()));
+}
+
+void FullHmiWindow::markDorvaneRecall() {
+    Recall_DN->Move({0, kRowTop, 255, 290});
+    Recall_DN->SetVisible(true);
+    if (host().DorvaneDiffHeight != 0) return;
+    row.ProgressBar->SetWidth(row.ProgressBar->Width() - 250);
+    row.ProgressBar->SetLeft(row.ProgressBar->Left() + 250);
+}
+
+void FullHmiWindow::Form_Activate() {
+    HmiWindow::Form_Activate();
+    trap(1, L".Form_Activate() ").step([&] {
+        const bool hasHost = face()->GetFaceStyle() != FaceStyle::ZUL_Offline;
+        if (hasHost && !FormActivated) languageLink_.emplace(*face(), hmiTraits());
+    });
+    FormActivated = true;
+}
+
+void FullHmiWindow::rescale() {
+    LogInfo(kResizeTrace, L"Resize wird durchlaufen");
+    if (FormActivated && !process().FontBaseRefreshPending) row.restore();
+    scale();
+    // Their paint makes room for them again.
+    if (keys().EtcEnabled()) face()->SetKeyEnabled(KEY_ETC, true);
+    if (keys().RecallEnabled()) face()->SetKeyEnabled(KEY_RECALL, true);
+    refreshKeyFonts();
+}
+
+void FullHmiWindow::scale() {
+    FaceTools::FormResize(*this);
+}
+
+bool FullHmiWindow::fitToWorkArea() {
+    tmrDisplayTimer.SetEnabled(false);
+    const forms::Rect workArea{0, 0, SysInfo->WorkAreaWidth(), SysInfo->WorkAreaHeight()};
+    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> Sysinfo Width: ", workArea.width, L" Sysinfo height: ",
+            workArea.height);
+    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> me Width: ", Width(), L" me height: ", Height());
+    if (WindowState() == WindowState::Minimized) return false;
+    Move(workArea);
+    return true;
+}
+
+}  // namespace quavface
