@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs those of the Debian packages for building, running and testing that are missing.
+# Installs those of the Debian packages for building, running and testing that are missing, and of any
+# further ones given as arguments.
 set -euo pipefail
 
 # Not wine32: where the kernel runs no 32-bit programs, it breaks the wine command altogether.
@@ -11,6 +12,7 @@ packages=(
     wine wine64 fonts-liberation fonts-wine xvfb xauth xdotool openbox imagemagick
     # testing and measuring
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format python3
+    "$@"
 )
 
 fail() { echo "install-packages: $*" >&2; exit 1; }

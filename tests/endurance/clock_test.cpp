@@ -11,7 +11,8 @@ TEST_F(LongShift, TimersAndLogCrossTheTickCountersSignItsWrapAndMidnight) {
     SystemLog::LogInfoSetModuleId(L"77");
     const std::wstring logFile = L"C:\\quav\\app\\Test.log";
     for (const std::int32_t critical : {std::numeric_limits<std::int32_t>::max(), -1}) {
-        // The face has its first tick two seconds from now, and the critical moment is 2.5 seconds after that.
+        // The face has its first tick two seconds from now, and the critical moment is 2.5 seconds after
+        // that.
         machine.clock.setTickCount(critical - 4500);
         machine.clock.setLocalTime({2026, 12, 31, 23, 59, 56});
         machine.files.put(logFile, "");

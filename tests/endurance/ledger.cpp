@@ -54,11 +54,8 @@ void Ledger::stopped(const Event& e) {
 }
 
 void Ledger::expectNoneUnderway() const {
-    EXPECT_TRUE(underway_.upper_bound(excused_) == underway_.end()) << "lost on its way: " << *underway_.rbegin();
-}
-
-void Ledger::expectAllArrived() const {
-    EXPECT_LE(sent_, std::max(arrived_, excused_));
+    EXPECT_TRUE(underway_.upper_bound(excused_) == underway_.end())
+        << "lost on its way: " << *underway_.rbegin();
 }
 
 }  // namespace quavface

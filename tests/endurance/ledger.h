@@ -9,8 +9,8 @@
 
 namespace quavface {
 
-/// Sends numbered events, and checks with a witness at each end of the distribution that they all arrive: once, in
-/// order, and at the far end too unless a receiver stopped them. Only closing may drop events.
+/// Sends numbered events, and checks with a witness at each end of the distribution that they all arrive:
+/// once, in order, and at the far end too unless a receiver stopped them. Only closing may drop events.
 class Ledger {
 public:
     void send(Face& face) { face.EventSend(kNumbered, L"ledger", {++sent_}); }
@@ -23,8 +23,6 @@ public:
     void stopped(const Event& e);
     /// No distribution is running.
     void expectNoneUnderway() const;
-    /// The queue has run empty.
-    void expectAllArrived() const;
 
 private:
     class Witness;

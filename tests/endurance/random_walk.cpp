@@ -63,7 +63,8 @@ private:
 RandomWalk::RandomWalk(std::uint32_t seed) : random_(seed), face_(Face::create(createFaceWindow)) {
     machine_.clock.setTickCount(oneOf({0, INT32_MAX - 10'000, -10'000}));
     machine_.desktop.registerControl(L"Walk.Mask", {300, 200}, [this] { return newActor(true); });
-    machine_.desktop.registerControl(L"Walk.NoModul", {900, 900}, [] { return std::make_shared<SystemTimer>(); });
+    machine_.desktop.registerControl(L"Walk.NoModul", {900, 900},
+                                     [] { return std::make_shared<SystemTimer>(); });
     addApiActions();
     addBoxActions();
     addUserActions();
@@ -83,7 +84,8 @@ int RandomWalk::session(FaceStyle style, int mostSteps) {
     running_ = true;
     scheduleStep();
     EXPECT_EQ(face_->FaceOpen(style, L"Walk"), 0);
-    while (nativeWindow() && machine_.loop.waitAndDispatch(std::nullopt)) {}  // a modeless window
+    while (nativeWindow() && machine_.loop.waitAndDispatch(std::nullopt)) {
+    }  // a modeless window
     running_ = false;
     EXPECT_FALSE(machine_.loop.stalled()) << "the close did not return";
     cleanUp();
@@ -98,17 +100,18 @@ void RandomWalk::setUpMachine() {
         machine_.files.put(folder + file, machine_.locale.encode(join(pieces...), kAnsiCodePage));
     };
     put(L"\\vrm2\\vrmvers.txt", oneOf({L"06.03", L"06.03", L"04.01"}));
-    put(L"\\vrm2\\VRM.ini", L"[Control]\nRESOLUTION=", oneOf({0, 0, 1}), L"\n[BTSS-Settings]\n$VR_LAYOUT_MODE=",
-        between(0, 2));
+    put(L"\\vrm2\\VRM.ini", L"[Control]\nRESOLUTION=", oneOf({0, 0, 1}),
+        L"\n[BTSS-Settings]\n$VR_LAYOUT_MODE=", between(0, 2));
     put(L"\\vrm2\\Regie.ini", L"[UpperScreen]\nUpperScreen=", oneIn(2));
-    put(L"\\Face.ini", L"[Dorvane]\nDN=", between(0, 1), L"\nDiffHeight=", oneOf({0, 300}), L"\n[Size]\nWidth=",
-        oneOf({L"9600", L"14000", L"abc", L"1e30"}));
+    put(L"\\Face.ini", L"[Dorvane]\nDN=", between(0, 1), L"\nDiffHeight=", oneOf({0, 300}),
+        L"\n[Size]\nWidth=", oneOf({L"9600", L"14000", L"abc", L"1e30"}));
     put(L"\\quav_face.ini", L"[WindowSize]\nHeight=11520\nWidth=", oneOf({9600, 15360, 19200, 0, -1}));
     put(L"\\TestKeys.ini", L"[TEST]\nANZAHL=2\nKEY0=15\nTIME0=0\nKEY1=9\nTIME1=500");
     put(L"\\images\\Titelbar_HMI.jpg");
     put(L"\\images\\OK.bmp");
     put(L"\\texts.xml", L"<T><RES id='1'><GR>Ja</GR><UK>Yes</UK></RES></T>");
-    put(L"\\SystemLog.xml", L"<Log moduleId=''>", oneIn(8) ? L"<ModuleId idFrom='0' idTo='9998'/>" : L"", L"</Log>");
+    put(L"\\SystemLog.xml", L"<Log moduleId=''>", oneIn(8) ? L"<ModuleId idFrom='0' idTo='9998'/>" : L"",
+        L"</Log>");
     put(L"\\SoftKeyTree.xml", L"<SoftKeyTree/>");
     if (oneIn(2)) face_->ResourceSelectSource(0, true, folder + L"\\texts.xml");
 }

@@ -13,8 +13,8 @@
 
 namespace quavface {
 
-/// An application and an operator who do anything at all, at any moment, also from inside every callback. What must
-/// hold all the same is checked with GoogleTest's macros.
+/// An application and an operator who do anything at all, at any moment, also from inside every callback.
+/// What must hold all the same is checked with GoogleTest's macros.
 class RandomWalk {
 public:
     explicit RandomWalk(std::uint32_t seed);
@@ -22,7 +22,8 @@ public:
     RandomWalk& operator=(const RandomWalk&) = delete;
     ~RandomWalk();
 
-    /// Opens a face on a machine that is set up at random, and acts until it has closed. Returns the steps taken.
+    /// Opens a face on a machine that is set up at random, and acts until it has closed. Returns the steps
+    /// taken.
     int session(FaceStyle style, int mostSteps);
 
 private:
@@ -75,9 +76,9 @@ private:
 
     int stepsLeft_ = 0;
     int stepsTaken_ = 0;
-    int nesting_ = 0;      ///< actions that are running
+    int nesting_ = 0;  ///< actions that are running
     int inCallback_ = 0;
-    int notFreed_ = 0;     ///< actors between init and Free
+    int notFreed_ = 0;  ///< actors between init and Free
     bool running_ = false;
     bool stepScheduled_ = false;
 };

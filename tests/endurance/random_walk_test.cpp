@@ -22,7 +22,8 @@ void tellSeed() {
     std::cerr << "To repeat this: QUAVFACE_WALK_SEED=" << seed << " QUAVFACE_WALK_STEPS=1\n";
 }
 
-// Each seed takes one face through all eight styles. QUAVFACE_WALK_STEPS and QUAVFACE_WALK_SEED ask for other runs.
+// Each seed takes one face through all eight styles. QUAVFACE_WALK_STEPS and QUAVFACE_WALK_SEED ask for other
+// runs.
 TEST(RandomWalk, NothingIsLostDoubledCalledAfterFreeOrLeaked) {
     __sanitizer_set_death_callback(tellSeed);
     const long wanted = setting("QUAVFACE_WALK_STEPS", 30'000);

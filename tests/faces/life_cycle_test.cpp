@@ -71,8 +71,9 @@ TEST_P(LifeCycle, EveryWayOfClosingFreesEachMaskAndModuleOnce) {
         EXPECT_TRUE(machine.desktop.windows().empty());
     }
     const bool silent = GetParam().window.ends_with(L"Transponder");
-    EXPECT_EQ(linesWith(L" E:9990 " + GetParam().window + L".KeyExit_Click() Anwendung wird händisch beendet."),
-              silent ? 0 : 1);
+    EXPECT_EQ(
+        linesWith(L" E:9990 " + GetParam().window + L".KeyExit_Click() Anwendung wird händisch beendet."),
+        silent ? 0 : 1);
 }
 
 TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBox) {
