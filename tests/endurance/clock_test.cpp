@@ -18,6 +18,7 @@ TEST_F(LongShift, TimersAndLogCrossTheTickCountersSignItsWrapAndMidnight) {
         machine.files.put(logFile, "");
         std::vector<std::int64_t> firings;
         run(FaceStyle::WINDOWS_PC, [&] {
+            wait(9);  // to the next master tick
             const auto start = machine.clock.elapsed();
             const auto timer = face->TimerNew();
             const auto noting = timer->OnTimer.connect([&] {
@@ -31,7 +32,7 @@ TEST_F(LongShift, TimersAndLogCrossTheTickCountersSignItsWrapAndMidnight) {
             EXPECT_EQ(face->MsgBoxModal({L"waits through it all"}), 1);
         });
 
-        EXPECT_THAT(firings, testing::ElementsAre(1009, 2009, 3009, 4009));
+        EXPECT_THAT(firings, testing::ElementsAre(1000, 2000, 3000, 4000));
         EXPECT_THAT(machine.files.content(logFile),
                     testing::HasSubstr("M:0077        tick\r\n2027-01-01 " + std::string(56, '-') +
                                        "\r\n00:00:00 (1000) M:0077        tick"
