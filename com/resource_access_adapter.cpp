@@ -6,7 +6,7 @@ namespace {
 
 /// The new text exists before the old one goes, so a changed pointer tells `invoke` of the change.
 void replace(BSTR* argument, const std::wstring& text) {
-    if (argument) SysFreeString(std::exchange(*argument, win32::Bstr(text).detach()));
+    if (argument && in(argument) != text) SysFreeString(std::exchange(*argument, win32::Bstr(text).detach()));
 }
 
 class ResourceAccessAdapter final : public Adapter<ResourceAccess, ::ResourceAccess, _ResourceAccess> {

@@ -165,7 +165,7 @@ HRESULT Module::Free() {
 HRESULT Module::EventCatch(_Event** e) {
     LONG id = 0;
     (*e)->get_Id(&id);
-    if (id < 1000) return S_OK;
+    if (id < firstKeptId) return S_OK;
     events.emplace_back(*e);
     return onEvent ? onEvent(**e) : S_OK;
 }

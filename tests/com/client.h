@@ -94,7 +94,8 @@ public:
     ComPtr<_Face> face;
     std::wstring maskTag;
     int frees = 0;
-    /// Gets the application's events only.
+    /// Events with a lower id are ignored; at first, all of the framework's.
+    LONG firstKeptId = 1000;
     std::function<HRESULT(_Event&)> onEvent;
     std::vector<ComPtr<_Event>> events;
 };

@@ -86,4 +86,9 @@ face.FaceConfiguration other
 Expect "an error's number and description", Err.Number & " " & Err.Description, "13 FaceConf is not an XML element"
 On Error GoTo 0
 
+' The process may end while a window is open and a timer runs.
+Expect "a modeless window", face.FaceOpen(3, "com_script"), 0
+face.TimerNew().Enabled = True
+Expect "the window by name", face.GetFaceForm().GetActiveControl(module) Is module, True
+
 If failures = 0 Then WScript.Echo "all passed"
