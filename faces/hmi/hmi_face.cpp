@@ -7,7 +7,6 @@
 #include "core/support/system_functions.h"
 #include "core/support/window_hook.h"
 #include "faces/hmi/design_controls.h"
-#include "faces/hmi/text_key_style.h"
 #include "platform/numbers.h"
 
 namespace quavface {
@@ -38,7 +37,6 @@ void HMIFace::createControls() {
     FullHmiWindow::createControls();
     infoBox_.create(Controls());
     row.KeyEtc->SetWidth(290);
-    for (const auto& button : {row.KeyRecall, row.KeyEtc, KeyInfo}) button->SetBackColor(kTextKeyColor);
     KeyInfo->SetForeColor(kInfoKeyTextColor);
 }
 
@@ -91,9 +89,9 @@ void HMIFace::followRowKey(int index, bool enabled) {
 }
 
 void HMIFace::WriteInfoBox(const std::wstring& Text, const std::wstring& ImgPath, const Variant& Color) {
-    const bool selected = face()->KeySelected(KEY_ETC);
+    const auto owner = face();
     infoBox_.write(Text, ImgPath, Color);
-    paintKey(KEY_ETC, {}, keys().EtcEnabled(), selected);
+    paintKey(KEY_ETC, {}, owner->KeyEnabled(KEY_ETC), owner->KeySelected(KEY_ETC));
 }
 
 void HMIFace::placeMask(forms::Frame& frame, forms::Control& mask) {

@@ -69,11 +69,6 @@ void HMI_PureFace::resize() {
     traceKeyFont();
 }
 
-void HMI_PureFace::activateMask(const std::shared_ptr<forms::Control>& mask, int n) {
-    KeyInfo->ZOrder();  // it stands in a corner of the mask area
-    HmiWindow::activateMask(mask, n);
-}
-
 void HMI_PureFace::WriteVersion(const std::wstring& VersionText) {
     HmiWindow::WriteVersion(VersionText);
     showBuildInToolTip();

@@ -20,7 +20,6 @@ private:
     void adaptSoftKeys() override { SkByIndex(KEY_INFO)->SetVisible(false); }
     void layOut(const ErrorTrap& opening) override;
     void resize() override;
-    void activateMask(const std::shared_ptr<forms::Control>& mask, int n) override;
     void KeyTranslate(int& /*KeyCode*/, int /*Shift*/) override {}
 };
 

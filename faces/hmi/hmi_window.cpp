@@ -30,6 +30,7 @@ void HmiWindow::createControls() {
     row.KeyRecall->Move({780, 2340, 225, 225});
     row.KeyEtc->Move({5160, 2340, 195, 255});
     KeyInfo->Move({5640, 2340, 195, 255});
+    for (const auto& button : {row.KeyRecall, row.KeyEtc, KeyInfo}) button->SetBackColor(kTextKeyColor);
     row.DialogRow->SetFont({kDefaultFont, 6.75, true});
     if (row.lblVersion) row.lblVersion->SetFont({kDefaultFont, 6.75, false});
 }
@@ -153,6 +154,7 @@ void HmiWindow::EventCatch(const EventPtr& e) {
 }
 
 void HmiWindow::activateMask(const std::shared_ptr<forms::Control>& mask, int /*n*/) {
+    keys().raiseSpecialKeys();  // in some layouts they stand in a corner of the mask area
     maskActivator_.activate(mask);
 }
 

@@ -42,7 +42,6 @@ protected:
     void createControls() override;
     void load() override { InitialisierungVRM(); }
     void releaseResources() override { automaton_.stop(); }
-    void activateMask(const std::shared_ptr<forms::Control>& mask, int n) override;
     void Form_Activate() override { trace(L".Form_Activate() "); }
 
     /// Places the status row and the mask area, records the design, and gives the window its size.
@@ -80,6 +79,7 @@ private:
     void MakeOldSoftkeys();
     void KeyText_Click(int Index) final;
     void Form_Resize() final;
+    void activateMask(const std::shared_ptr<forms::Control>& mask, int n) final;
 
     void refuseMenu(const wchar_t* accessor, const wchar_t* member) const;
     void refuseLet(const wchar_t* member) const { refuseMenu(L"Let ", member); }

@@ -26,9 +26,10 @@ void KeyStyle::setFonts(const std::wstring& name, double size) const {
     }
 }
 
-void KeyStyle::noteEnabled(int index, bool enabled) {
-    if (index == KEY_RECALL) recallEnabled_ = enabled;
-    if (index == KEY_ETC) etcEnabled_ = enabled;
+void KeyStyle::raiseSpecialKeys() const {
+    for (const int index : {KEY_RECALL, KEY_INFO, KEY_ETC}) {
+        if (enabled_[index]) key(index).ZOrder();
+    }
 }
 
 }  // namespace quavface

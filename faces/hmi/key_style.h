@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "faces/hmi/key_design.h"
@@ -23,24 +24,25 @@ public:
     void paint(int index, const std::wstring& text, bool enabled, bool selected);
     /// Of the H and V keys; the other three keep theirs.
     void setFonts(const std::wstring& name, double size) const;
+    /// Brings RECALL, INFO and ETC to the front, as far as they are enabled.
+    void raiseSpecialKeys() const;
     /// Raises an `Error` for a key that was not made.
     virtual forms::Control& key(int index) const = 0;
 
     /// As last painted.
-    bool RecallEnabled() const { return recallEnabled_; }
-    bool EtcEnabled() const { return etcEnabled_; }
+    bool RecallEnabled() const { return enabled_[KEY_RECALL]; }
+    bool EtcEnabled() const { return enabled_[KEY_ETC]; }
 
 protected:
     virtual void makeKey(int index, const forms::Rect& bounds, const std::wstring& fontName) = 0;
     virtual void paintTextKey(int index, const std::wstring& caption, bool enabled, bool selected) = 0;
     virtual void paintSpecialKey(int index, bool enabled, bool selected) = 0;
 
-    void noteEnabled(int index, bool enabled);
+    void noteEnabled(int index, bool enabled) { enabled_.at(index) = enabled; }
 
 private:
     KeyDesign design_;
-    bool recallEnabled_ = false;
-    bool etcEnabled_ = false;
+    std::array<bool, kKeyCount> enabled_{};  ///< kept for the three special keys
 };
 
 }  // namespace quavface

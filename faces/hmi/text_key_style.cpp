@@ -25,7 +25,6 @@ void TextKeyStyle::makeKey(int index, const forms::Rect& bounds, const std::wstr
     FontFunctions::setFont(made, fontName);
     made.SetAppearance(forms::PushControl::kRaised);
     made.SetVisible(isTextKey(index));
-    made.ZOrder();
 }
 
 void TextKeyStyle::paintTextKey(int index, const std::wstring& caption, bool enabled, bool selected) {
@@ -38,6 +37,7 @@ void TextKeyStyle::paintTextKey(int index, const std::wstring& caption, bool ena
 
 void TextKeyStyle::paintSpecialKey(int index, bool enabled, bool /*selected*/) {
     key(index).SetVisible(enabled);
+    if (enabled) key(index).ZOrder();
     noteEnabled(index, enabled);
 }
 

@@ -59,6 +59,8 @@ TEST_F(HmiKeysTest, KeysStandAtTheirPlaces) {
 
 TEST_F(HmiKeysTest, EveryKeyThatIsSeenCanBeClicked) {
     offerMask(L"mask");
+    // This moves the mask area over RECALL and ETC, and the status row under the H keys.
+    put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
     for (const auto style : {kOemFrame, kOffline, kTransponder, kPure}) {
         for (const int mode : {kNewStyle, kOldStyle}) {
             std::vector<int> keys(style == kPure ? 6 : 16);
