@@ -34,7 +34,7 @@ std::wstring searchHost() {
 
 /// The library's folder, cut before the layer that it lies in.
 std::wstring folderAboveLayer() {
-    const std::wstring folder = LibraryFolder();
+    std::wstring folder = LibraryFolder();
     const std::wstring lower = toLower(folder);
     for (const wchar_t* layer : kHostLayers) {
         if (const auto at = lower.find(layer); at != std::wstring::npos) return folder.substr(0, at);
@@ -85,7 +85,7 @@ std::wstring ReadVrmVersion() {
     LogInfo(kFaceToolsModule, L"FaceTools.ReadVrmVersion() Lese aus Datei <", path, L">");
 
     const ErrorTrap trap{kFaceToolsModule, 4, L"FaceTools", L".ReadVrmVersion()"};
-    const auto version =
+    auto version =
         trap.valueOr(std::wstring(), [&] { return versionIn(platform().files->read(path, kLongestLine)); });
     LogInfo(kFaceToolsModule, L"FaceTools.ReadVrmVersion()=", version);
     return version;

@@ -30,7 +30,7 @@ std::wstring logFolder() {
     const std::wstring& title = process().AppWindowTitle;
     // With neither, the root would be taken, and "\\name.log" is a network path.
     if (!dataPath.empty() || !title.empty()) {
-        const std::wstring registered = toLower(dataPath + L'\\' + title);
+        std::wstring registered = toLower(dataPath + L'\\' + title);
         if (FileExists(registered)) return registered;
     }
     const std::wstring application = applicationFolder();

@@ -67,7 +67,7 @@ std::wstring getOSID() {
 std::wstring getOSName() {
     LogInfo(kModule, L"osInfo.getOSName()");
     const OsVersion os = runningVersion();
-    const std::wstring name = editionOf(os).name;
+    std::wstring name = editionOf(os).name;
     if (name.empty() || os.platformId != kWindowsNT) return name;
     const std::wstring servicePack = fTrimNull(os.servicePack);
     return servicePack.empty() ? name : join(name, L" (", servicePack, L')');
