@@ -9,7 +9,7 @@ packages=(
     cmake ninja-build g++ libxml2-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     wine64-tools libwine-dev
     # running
-    wine wine64 fonts-liberation fonts-wine xvfb xauth xdotool openbox imagemagick
+    wine wine64 fonts-liberation fonts-wine xvfb xauth x11-utils x11-xkb-utils xdotool openbox imagemagick
     # testing and measuring
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format python3
     "$@"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the library and the sample, and opens the sample under Wine.
+#
+#   ./run.sh [STYLE]           opens it in that face style, by default WINDOWS_PC
+#   ./run.sh [STYLE] --tour    drives it on a virtual screen and writes build/screens/*.png; by default all styles
+#
+# Without a display, the first form makes the tour of its style.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+all_styles=(WINDOWS_PC PC_TRANSP OEM_FRAME ZUL_Offline HMI_PURE HMI_TRANSP BoschRexrothBTV40 MTX)
+
+usage() { printf 'usage: ./run.sh [STYLE] [--tour]\nThe styles are:\n'; printf '  %s\n' "${all_styles[@]}"; }
+refuse() { echo "run.sh: $1" >&2; usage >&2; exit 2; }
+
+is_style() {
+    for known in "${all_styles[@]}"; do [[ $1 == "$known" ]] && return; done
+}
+
+style=
+tour=false
+for argument; do
+    case $argument in
+        --tour) tour=true ;;
+        -h | --help) usage; exit ;;
+        *)
+            is_style "$argument" || refuse "unknown style '$argument'"
+            [[ -z $style ]] || refuse "one style at a time"
+            style=$argument
+            ;;
+    esac
+done
+styles=("${style:-WINDOWS_PC}")
+if $tour && [[ -z $style ]]; then styles=("${all_styles[@]}"); fi
+
+scripts/install-packages.sh
+cmake --preset win64 --log-level=WARNING >/dev/null
+cmake --build --preset win64 --target quavface sample simulated_host
+
+if ! $tour && xdotool getdisplaygeometry >/dev/null 2>&1; then
+    exec scripts/with-wine.sh --own-display python3 -B tests/e2e/installation.py "${styles[0]}"
+fi
+
+scripts/with-wine.sh python3 -B tests/e2e/tour.py "${styles[@]}"
+if [[ " ${styles[*]} " == *" OEM_FRAME "* ]]; then
+    scripts/with-wine.sh --screen 1280x1024 python3 -B tests/e2e/tour.py RevuReze
+fi

@@ -1,0 +1,62 @@
+"""The styles BoschRexrothBTV40 and MTX: F1 switches the bars, and F2..F9 are the keys of the one shown."""
+
+import unittest
+
+import installation
+from driver import box, event, find_window, on_top, sample, wait_until_active, xdotool
+
+BTV40 = "BoschRexrothBTV40"
+NO_WINDOW_TO_JUMP_TO = 12
+MANUAL_EXIT = 9990
+
+
+def setUpModule():
+    unittest.enterModuleContext(installation.installed())
+
+
+class PanelTest(unittest.TestCase):
+    def test_both_bars_reach_the_module(self):
+        for style, etc in ((BTV40, "F10"), ("MTX", "F1 shift+F1")):
+            with self.subTest(style), sample(style) as app:
+                # The same key and the same place, on either bar.
+                app.press("F1 F4", event("kShowTools"), on_top("ToolList"))
+                app.press("F4", event("kNextTool"))
+                app.click("V1", event("kPreviousTool"))
+                app.press("F1")
+                app.click("H1", event("kShowJob"), on_top("Job"))
+                app.press(etc, event("eKeyEtc"), on_top("ToolList"))
+
+                app.press("F5", on_top("ToolEditor"))
+                app.type("PROBE\t60")
+                app.press("F8", event("kToolChanged", "PROBE", 60), on_top("ToolList"))
+
+                app.press("F6", box("kProbeFaultText"))
+                app.press("x F9", "answer 4", on_top("ToolList"))
+                app.click("V4", box("kProbeFaultText"))
+                app.click("V5", "answer 2", on_top("ToolList"))
+
+                app.click("RECALL", event("kBack"), on_top("Overview"))
+                app.click("EXIT")
+                app.expect_clean_exit([MANUAL_EXIT])
+
+    def test_btv40_takes_f10_and_alt_keys_from_a_text_box(self):
+        with sample(BTV40) as app:
+            app.press("alt+F3", on_top("Job"))
+            app.press("F5", box("kJobNamePrompt"))
+            # Neither may open a menu, which would swallow the next letter.
+            app.press("a F10 b alt c alt+F9", "answer 'abc'", on_top("Job"))
+            app.close()
+
+    def test_btv40_jumps_to_the_other_application(self):
+        with sample(BTV40, {"oem/sample/other.vbs": 'MsgBox "Another application", 0, "Indramat"'}) as app:
+            app.press("F4", on_top("ToolList"))
+            app.press("F5", on_top("ToolEditor"))
+            app.press("shift+ctrl+alt+j", f"E:{NO_WINDOW_TO_JUMP_TO:04}")
+
+            with installation.started("wscript", "other.vbs"):
+                other = find_window("Indramat")
+                wait_until_active(other)
+                xdotool("windowactivate", app.window)
+                wait_until_active(app.window)
+                app.press("shift+ctrl+alt+j")
+                wait_until_active(other)
