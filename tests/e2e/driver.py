@@ -83,12 +83,21 @@ class Sample:
         return [int(re.search(rf"{name}: +(-?\d+)", info)[1])
                 for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
 
+    def locate(self, place):
+        """A place of the layout, in pixels of the window as large as it is now."""
+        _, _, width, height = self.bounds()
+        (x, y), (design_width, design_height) = self.layout.places[place], self.layout.design
+        menu = self.layout.menu_height
+        return x * width // design_width, menu + y * (height - menu) // design_height
+
+    def color_at(self, place):
+        crop = "1x1+{}+{}".format(*self.locate(place))
+        pixel = output("import", "-silent", "-window", self.window, "-crop", crop, "-depth", "8", "txt:-")
+        return tuple(bytes.fromhex(re.search(r" #(\w{6})", pixel)[1]))
+
     def click(self, place, *lines, times=1):
         """Clicks a key of the layout, and waits for `lines`."""
-        _, _, width, height = self.bounds()
-        x, y = self.layout.places[place]
-        menu = self.layout.menu_height
-        self.click_at(x * width // self.layout.design[0], menu + y * (height - menu) // self.layout.design[1], times)
+        self.click_at(*self.locate(place), times)
         self.expect(*lines)
 
     def click_at(self, x, y, times=1):

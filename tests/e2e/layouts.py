@@ -16,8 +16,8 @@ def row(name, x, y, dx=0, dy=0, numbers=range(8)):
 
 PC = Layout(
     row("H", 530, 5880, dx=1200) | row("V", 8930, 310, dy=700)
-    # The toolbar closes its gaps: these are the icons from the left, while no key between them is empty.
-    | row("ICON", 435, 425, dx=650)
+    # The toolbar's icons from the left, while no key between them is empty; near a corner, clear of their sign.
+    | row("ICON", 190, 240, dx=650)
     | {"RECALL": (185, 6355), "ETC": (9285, 6355)},
     design=(9480, 6795), menu_height=19)
 

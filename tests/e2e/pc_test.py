@@ -2,6 +2,7 @@
 
 import configparser
 import contextlib
+import math
 import subprocess
 import unittest
 
@@ -11,6 +12,7 @@ from driver import IDS, box, event, on_top, output, sample, wait_for, xdotool
 STYLES = ("WINDOWS_PC", "PC_TRANSP")
 FACE_INI = "oem/sample/Face.ini"
 AREAS, OPTIONS = 50, 140  # pixels along the menu bar
+BLUE, DISABLED_GREY = (45, 115, 190), (180, 188, 198)
 
 
 def setUpModule():
@@ -33,6 +35,11 @@ def choose(app, menu_x, item):
     app.click_at(menu_x, app.layout.menu_height // 2)
     wait_for("the menu", lambda: output("xdotool", "search", "--onlyvisible", "--class", "sample.exe") != windows)
     app.click_at(menu_x + 20, app.layout.menu_height + 11 + 17 * item)
+
+
+def wait_for_icons(app, first_color):
+    """The toolbar and the mirror menu follow the keys a moment later."""
+    wait_for("the toolbar", lambda: math.dist(app.color_at("ICON0"), first_color) < 10)
 
 
 def saved_size():
@@ -85,8 +92,11 @@ class PcTest(unittest.TestCase):
             with self.subTest(style), sample(style) as app:
                 choose(app, OPTIONS, 1)
                 app.expect(event("kSwitchView"), event("eLayoutToolbar"))
+                wait_for_icons(app, BLUE)
                 app.click("ICON1", event("kShowTools"), on_top("ToolList"))
+                wait_for_icons(app, DISABLED_GREY)
                 app.click("ICON5", event("kBack"), on_top("Overview"))
+                wait_for_icons(app, BLUE)
                 app.click("ICON3", event("kSwitchView"), event("eLayoutSoftkey"))
 
                 choose(app, AREAS, 2)

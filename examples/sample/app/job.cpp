@@ -50,14 +50,14 @@ void Job::advance() {
 }
 
 void Job::rename() {
-    const std::wstring name = ui().askForText(kRenameJob, kJobNamePrompt);
+    const std::wstring name = ui().askForText(kShowJob, kJobNamePrompt);
     if (name.empty()) return;
     name_ = name;
     announce();
 }
 
 void Job::reset() {
-    if (ui().ask(kResetJob, kResetQuestion, kYesNo + kQuestion) != Answer::Yes) return;
+    if (ui().ask(kShowJob, kResetQuestion, kYesNo + kQuestion) != Answer::Yes) return;
     percent_ = 0;
     ui().writeDialog(kWelcomeText);
     announce();

@@ -61,7 +61,7 @@ void Canvas::text(const Box& box, const std::wstring& text, const TextStyle& sty
     HGDIOBJ previous = SelectObject(dc_.get(), font.get());
     SetTextColor(dc_.get(), style.color);
     DrawTextW(dc_.get(), text.c_str(), -1, &area,
-              style.align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+              style.align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc_.get(), previous);
 }
 

@@ -52,7 +52,7 @@ private:
         case kEditTool: return edit();
         case kToolChanged: return store(tags);
         case kMeasureTool: return measure();
-        case kAddTool: return ui().beginInput(kAddTool, kToolNamePrompt);
+        case kAddTool: return ui().beginInput(kToolText, kToolNamePrompt);
         case eMsgBoxResult: return add(Answer{static_cast<long>(tags.at(0))}, toText(tags.at(2)));
         }
     }
