@@ -70,6 +70,15 @@ void Canvas::bar(const Box& box, int percent, COLORREF color) const {
     fill({box.x, box.y, box.width * percent / 100, box.height}, color);
 }
 
+void Canvas::dim() const {
+    const Gdi<HBITMAP> pixel(CreateCompatibleBitmap(screen_, 1, 1));
+    const Gdi<HDC> shade(CreateCompatibleDC(screen_));
+    SelectObject(shade.get(), pixel.get());
+    SetPixel(shade.get(), 0, 0, kInk);
+    GdiAlphaBlend(dc_.get(), 0, 0, scale_.pixels().cx, scale_.pixels().cy, shade.get(), 0, 0, 1, 1,
+                  {.BlendOp = AC_SRC_OVER, .SourceConstantAlpha = 110});
+}
+
 void Canvas::show() const {
     BitBlt(screen_, 0, 0, scale_.pixels().cx, scale_.pixels().cy, dc_.get(), 0, 0, SRCCOPY);
 }

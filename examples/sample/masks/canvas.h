@@ -63,6 +63,8 @@ public:
     void panel(const Box& box, COLORREF color, COLORREF border = kLine) const;
     void text(const Box& box, const std::wstring& text, const TextStyle& style = {}) const;
     void bar(const Box& box, int percent, COLORREF color) const;
+    /// Darkens all that has been drawn.
+    void dim() const;
     void show() const;
 
 private:

@@ -14,7 +14,9 @@ void Mask::refreshKeys() {
 }
 
 void Mask::onEvent(long id, const Tags& tags) {
-    if (id == eFaceMaskOnTop && isOnTop()) {
+    if (id == eFaceMaskOnTop) {
+        repaint();
+        if (!isOnTop()) return;
         report(name(), L": on top");
         check(ui().face()->KeyClearAll());
         setKeys();
@@ -32,6 +34,8 @@ void Mask::onPaint(HDC dc) {
     canvas.fill({0, 0, design_.cx, kTitleHeight}, kNavy);
     canvas.text({14, 0, design_.cx - 28, kTitleHeight}, ui().text(title_), {16, kWhite, true});
     draw(canvas);
+    // So that the box or mask above stands out.
+    if (!isOnTop()) canvas.dim();
     canvas.show();
 }
 
