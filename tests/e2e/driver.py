@@ -138,10 +138,10 @@ class Sample:
         logged = [int(code) for code in re.findall(r"^M:\d+ E:(\d+)", log, re.M)]
         assert logged == list(errors), f"error lines: {logged}"
 
-    def close(self, errors=()):
+    def close(self):
         """Has the window manager close the window."""
         self.press("alt+F4")
-        self.expect_clean_exit(errors)
+        self.expect_clean_exit()
 
 
 @contextlib.contextmanager

@@ -29,9 +29,9 @@ def wine(*command):
 
 
 @contextlib.contextmanager
-def started(*command):
+def started(*command, stdout=None):
     """A Windows program that does not outlive the block."""
-    with subprocess.Popen(["wine", *command], cwd=FOLDER) as process:
+    with subprocess.Popen(["wine", *command], cwd=FOLDER, stdout=stdout) as process:
         try:
             yield process
         finally:

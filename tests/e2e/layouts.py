@@ -27,12 +27,9 @@ HMI = Layout(
 
 PURE = Layout(row("V", 9020, -650, dy=1150, numbers=range(1, 7)) | {"RECALL": (160, 6965), "ETC": (8260, 6965)})
 
-
-def panel(exit_button):
-    # The two bars take turns in one place.
-    return Layout(row("H", 570, 6990, dx=1200) | row("V", 570, 6990, dx=1200)
-                  | {"RECALL": (165, 6455), "ETC": (9345, 6455), "EXIT": exit_button})
-
+# The two bars take turns in one place. In MTX the masks cover the exit button.
+PANEL = Layout(
+    row("H", 570, 6990, dx=1200) | row("V", 570, 6990, dx=1200) | {"RECALL": (165, 6455), "EXIT": (450, 6430)})
 
 LAYOUTS = {
     "WINDOWS_PC": PC,
@@ -41,6 +38,6 @@ LAYOUTS = {
     "ZUL_Offline": HMI,
     "HMI_TRANSP": HMI,
     "HMI_PURE": PURE,
-    "BoschRexrothBTV40": panel(exit_button=(450, 6430)),
-    "MTX": panel(exit_button=(400, 6190)),
+    "BoschRexrothBTV40": PANEL,
+    "MTX": PANEL,
 }

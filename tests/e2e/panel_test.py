@@ -1,9 +1,11 @@
 """The styles BoschRexrothBTV40 and MTX: F1 switches the bars, and F2..F9 are the keys of the one shown."""
 
+import tempfile
 import unittest
+from pathlib import Path
 
 import installation
-from driver import box, event, find_window, on_top, sample, wait_until_active, xdotool
+from driver import box, event, find_window, on_top, sample, wait_for, wait_until_active
 
 BTV40 = "BoschRexrothBTV40"
 NO_WINDOW_TO_JUMP_TO = 12
@@ -36,8 +38,9 @@ class PanelTest(unittest.TestCase):
                 app.click("V5", "answer 2", on_top("ToolList"))
 
                 app.click("RECALL", event("kBack"), on_top("Overview"))
-                app.click("EXIT")
-                app.expect_clean_exit([MANUAL_EXIT])
+                app.press("F1 F9", box("kExitQuestion"))
+                app.press("F9", "answer 6")
+                app.expect_clean_exit()
 
     def test_btv40_takes_f10_and_alt_keys_from_a_text_box(self):
         with sample(BTV40) as app:
@@ -45,18 +48,21 @@ class PanelTest(unittest.TestCase):
             app.press("F5", box("kJobNamePrompt"))
             # Neither may open a menu, which would swallow the next letter.
             app.press("a F10 b alt c alt+F9", "answer 'abc'", on_top("Job"))
-            app.close()
+            # Tries to jump with the last modifier, and again with the letter.
+            app.press("shift+ctrl+alt+j")
+            app.click("EXIT")
+            app.expect_clean_exit([NO_WINDOW_TO_JUMP_TO, NO_WINDOW_TO_JUMP_TO, MANUAL_EXIT])
 
     def test_btv40_jumps_to_the_other_application(self):
-        with sample(BTV40, {"oem/sample/other.vbs": 'MsgBox "Another application", 0, "Indramat"'}) as app:
-            app.press("F4", on_top("ToolList"))
-            app.press("F5", on_top("ToolEditor"))
-            app.press("shift+ctrl+alt+j", f"E:{NO_WINDOW_TO_JUMP_TO:04}")
+        program = installation.BUILD / "tests/e2e/other_application.exe"
+        with tempfile.NamedTemporaryFile() as states, installation.started(program, stdout=states):
+            def wait_until_it_is(state):
+                wait_for(f"it to be {state}", lambda: Path(states.name).read_text().split()[-1:] == [state])
 
-            with installation.started("wscript", "other.vbs"):
-                other = find_window("Indramat")
-                wait_until_active(other)
-                xdotool("windowactivate", app.window)
-                wait_until_active(app.window)
+            wait_until_active(find_window("Indramat"))
+            with sample(BTV40) as app:
+                app.press("F4", on_top("ToolList"))
+                app.press("F5", on_top("ToolEditor"))
+                wait_until_it_is("inactive")
                 app.press("shift+ctrl+alt+j")
-                wait_until_active(other)
+                wait_until_it_is("active")

@@ -1,16 +1,15 @@
 """tour.py STYLE... | RevuReze: walks through the sample, and writes build/screens/STYLE[-SCREEN].png."""
 
-import hashlib
 import subprocess
 import sys
 import time
 
 import installation
 from driver import box, event, key_style, on_top, sample, wait_for, xdotool
-from layouts import HMI, LAYOUTS, PC, PURE
+from layouts import HMI, LAYOUTS, PANEL, PC, PURE
 
 SCREENS = installation.ROOT / "build/screens"
-STILL_SECONDS = 0.4
+STILL_SECONDS = 0.25
 
 
 def shoot(app, name):
@@ -18,13 +17,16 @@ def shoot(app, name):
     xdotool("mousemove", 9999, 9999)
     command = ["import", "-silent", "-frame", "-screen", "-window", app.window]
 
-    def picture():
-        return hashlib.sha1(subprocess.run([*command, "ppm:-"], check=True, capture_output=True).stdout).digest()
+    seen = set()
 
     def is_still():
-        before = picture()
+        # Not only the same as the last one: a caret blinks.
+        picture = subprocess.run([*command, "ppm:-"], check=True, capture_output=True).stdout
+        if picture in seen:
+            return True
+        seen.add(picture)
         time.sleep(STILL_SECONDS)
-        return picture() == before
+        return False
 
     wait_for("a still picture", is_still)
     path = SCREENS / f"{name}.png"
@@ -68,7 +70,7 @@ def tour(style):
             app.click("V2", on_top("ToolList"))
             app.press("ctrl+t", event("eLayoutToolbar"))
             shoot(app, f"{style}-toolbar")
-        elif app.layout not in (HMI, PURE):
+        elif app.layout is PANEL:
             app.press("F1")
             shoot(app, f"{style}-h-bar")
         app.close()
