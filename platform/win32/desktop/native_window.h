@@ -46,8 +46,8 @@ public:
 protected:
     NativeWindow(const WindowClass& windowClass, DWORD style, HWND parent);
 
-    /// No result leaves the message to Windows.
-    virtual std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    /// No result leaves the message to Windows. Not pure: the constructor of a base class causes messages.
+    virtual std::optional<LRESULT> onMessage(UINT /*message*/, WPARAM, LPARAM) { return std::nullopt; }
 
     /// Expires with the object. Ask it after each call that may have run a client's code.
     std::weak_ptr<void> lifetime() const { return lifetime_; }
