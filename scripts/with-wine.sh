@@ -5,6 +5,11 @@
 #   scripts/with-wine.sh [--screen WIDTHxHEIGHT | --own-display] COMMAND...
 set -euo pipefail
 
+# One Wine start in a few thousand fails, silently, because the randomised heap lies where Wine needs room.
+if [[ -z ${QUAVFACE_FIXED_ADDRESSES:-} ]] && setarch --addr-no-randomize true 2>/dev/null; then
+    QUAVFACE_FIXED_ADDRESSES=1 exec setarch --addr-no-randomize "$0" "$@"
+fi
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 screen=1024x768
 case "${1:-}" in
