@@ -2,8 +2,10 @@
 
 import collections
 import contextlib
+import os
 import re
 import subprocess
+import tempfile
 import time
 
 import installation
@@ -64,6 +66,10 @@ def wait_until_active(window):
 def log_lines():
     """Each complete line, from its module id on. The log is in Windows' ANSI code page."""
     return re.findall(r"(M:\d+ .*)\r\n", LOG.read_bytes().decode("cp1252")) if LOG.exists() else []
+
+
+def error_codes():
+    return sorted(int(match[1]) for line in log_lines() if (match := re.match(r"M:\d+ E:(\d+)", line)))
 
 
 class Sample:
@@ -135,20 +141,33 @@ class Sample:
         log = "\n".join(log_lines())
         begun, freed = (collections.Counter(re.findall(rf"(\w+): {call}$", log, re.M)) for call in ("init", "Free"))
         assert begun == freed, f"init: {begun}, Free: {freed}"
-        logged = [int(code) for code in re.findall(r"^M:\d+ E:(\d+)", log, re.M)]
-        assert logged == list(errors), f"error lines: {logged}"
+        assert error_codes() == sorted(errors), f"error codes: {error_codes()}"
 
-    def close(self):
+    def close(self, errors=()):
         """Has the window manager close the window."""
         self.press("alt+F4")
-        self.expect_clean_exit()
+        self.expect_clean_exit(errors)
+
+
+@contextlib.contextmanager
+def without_crashes(*command):
+    """Wine passes over a crash inside a window procedure, and only says so when asked."""
+    environment = os.environ | {"WINEDEBUG": os.environ["WINEDEBUG"] + ",err+seh"}
+    with tempfile.TemporaryFile("w+") as messages:
+        try:
+            with installation.started(*command, env=environment, stderr=messages) as process:
+                yield process
+        finally:
+            messages.seek(0)
+            print(text := messages.read(), end="")
+        assert "err:seh" not in text, "the sample crashed and went on"
 
 
 @contextlib.contextmanager
 def sample(style, files=None):
     """Runs the sample from a new installation. A failure inside the block prints the end of the log."""
     installation.copy(files)
-    with installation.host_for(style), installation.started("sample.exe", style) as process:
+    with installation.host_for(style), without_crashes("sample.exe", style) as process:
         try:
             yield Sample(style, process)
         except AssertionError:

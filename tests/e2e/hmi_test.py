@@ -3,10 +3,11 @@
 import unittest
 
 import installation
-from driver import box, event, key_style, log_lines, on_top, sample, wait_for
+from driver import box, error_codes, event, key_style, log_lines, on_top, sample, wait_for
 from installation import host
 
 MANUAL_EXIT = 9990
+LOST_LINKS = [1, 11, 12, 13]
 
 
 def setUpModule():
@@ -20,6 +21,12 @@ def line_number(words):
 def device_events():
     events = (line.split(maxsplit=1)[1] for line in log_lines())
     return [words for words in events if words.startswith(("LevelHasChanged", "ZULActive", "VrmReady"))]
+
+
+def wait_for_first_values(app):
+    """Each link brings its present value; level and ready state come again a second after ZULActive."""
+    wait_for("the host's first values", lambda: device_events().count("VrmReady 1") == 2)
+    app.skip_log()
 
 
 class HmiTest(unittest.TestCase):
@@ -58,11 +65,8 @@ class HmiTest(unittest.TestCase):
 
     def test_the_hosts_changes_reach_the_client_in_order(self):
         with sample("OEM_FRAME") as app:
-            # A hot link first brings the present value. The level comes again, with the ready state, a
-            # second after the host has named our application.
-            wait_for("the first values", lambda: device_events().count("VrmReady 1") == 2)
+            wait_for_first_values(app)
             first = len(device_events())
-            app.skip_log()
 
             for item, value, line in (("language", "GR", event("eActiveLanguage", "GR")),
                                       ("level", "5", "LevelHasChanged 5"),
@@ -89,9 +93,11 @@ class HmiTest(unittest.TestCase):
 
     def test_the_keys_work_on_while_the_host_hangs_and_after_it_has_died(self):
         with sample("OEM_FRAME") as app:
+            wait_for_first_values(app)
             host("hang")
             app.click("H1", on_top("Job"))
             host("resume")
             host("crash")
+            wait_for("each link to report its loss", lambda: error_codes() == LOST_LINKS)
             app.click("H2", on_top("ToolList"))
-            app.close()
+            app.close(LOST_LINKS)

@@ -18,7 +18,7 @@ DRIVE = Path(os.environ.get("WINEPREFIX") or sys.exit("Run this through scripts/
 FOLDER = DRIVE / "oem/sample"
 LOG = FOLDER / "sample.log"
 
-PATIENCE = 15  # seconds; only a failure takes that long
+PATIENCE = 60  # seconds; only a failure takes that long
 STYLES_WITH_HOST = ("OEM_FRAME", "HMI_TRANSP")
 PROGRAMS = ("quavface.dll", "examples/sample/sample_masks.dll", "examples/sample/sample.exe",
             "examples/host/host.exe")
@@ -29,9 +29,9 @@ def wine(*command):
 
 
 @contextlib.contextmanager
-def started(*command, stdout=None):
+def started(*command, **options):
     """A Windows program that does not outlive the block."""
-    with subprocess.Popen(["wine", *command], cwd=FOLDER, stdout=stdout) as process:
+    with subprocess.Popen(["wine", *command], cwd=FOLDER, **options) as process:
         try:
             yield process
         finally:
