@@ -53,7 +53,8 @@ void ModuleRegistry::ModuleUnregister(const ModulPtr& module) {
 
 void ModuleRegistry::ModuleUnregisterAll() {
     const auto keepFace = share(&face_);
-    for (Receivers* list : {&modules_, &preEventModules_}) {
+    // The second round is for whoever a Free has registered.
+    for (Receivers* list : {&modules_, &preEventModules_, &modules_, &preEventModules_}) {
         const auto entries = list->snapshot();
         for (const auto& entry : *entries) unregister(*list, entry);
     }

@@ -171,14 +171,16 @@ TEST_F(CoreTest, EachRegistrationIsFreedOnceWhateverFreeDoes) {
         face->ModuleUnregister(selfish);
         face->ModuleUnregisterAll();
     };
-    module(L"failing")->onFree = fail;
+    const auto late = probe(L"late");
+    module(L"failing")->onFree = [&] { face->ModuleRegister(late), fail(); };
     calls();
 
     face->ModuleUnregister(both);
     EXPECT_TRUE(face->ModuleIsRegistred(both));
     face->ModuleUnregisterAll();
-    EXPECT_EQ(calls(), (Lines{L"both.Free", L"selfish.Free", L"failing.Free", L"both.Free"}));
-    EXPECT_FALSE(face->ModuleIsRegistred(both) || face->ModuleIsRegistred(selfish));
+    EXPECT_EQ(calls(), (Lines{L"both.Free", L"selfish.Free", L"failing.Free", L"late.init", L"both.Free",
+                              L"late.Free"}));
+    for (const auto& gone : {both, selfish, late}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
     EXPECT_EQ(errorLines(), Lines{});
 }
 
