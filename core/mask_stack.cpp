@@ -88,19 +88,22 @@ bool MaskStack::removeTop() {
         kRemoveTrap.step([&] { require(mask).Free(); });
     }
 
-    // Free may have removed the mask itself, or put others on top; a freed mask cannot stay beneath those.
-    while (masks_.contains(position) && topPosition() != position) {
-        const auto quietly = scopedValue(RemovingAllMasks, true);
-        removeThrough(topPosition());
-    }
-    if (!masks_.contains(position)) return true;
+    if (!uncover(position)) return true;
 
     const bool removed =
         kRemoveTrap.valueOr(false, [&] { return require(face->window()).MaskRemoveFromTop(); });
+    // The control's code has run once more, as it lost the focus and was closed.
+    if (!uncover(position)) return removed;
     masks_.remove(position);
     noteTopMasks();
     if (MaskCount() > 0 && !RemovingAllMasks) announceTop(false);
     return removed;
+}
+
+bool MaskStack::uncover(const Position& position) {
+    const auto quietly = scopedValue(RemovingAllMasks, true);
+    while (masks_.contains(position) && topPosition() != position) removeThrough(topPosition());
+    return masks_.contains(position);
 }
 
 void MaskStack::noteTopMasks() {

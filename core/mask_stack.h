@@ -37,6 +37,9 @@ private:
     Position topPosition() const { return masks_[masks_.size() - 1]; }
     void logRemoval() const;
     bool removeTop();
+    /// Removes what a leaving mask has put on top of itself: the window numbers its frames without gaps.
+    /// False when the mask has removed itself meanwhile.
+    bool uncover(const Position& position);
     void noteTopMasks();
     void announceTop(bool isNew);
 

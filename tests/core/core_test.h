@@ -25,7 +25,11 @@ public:
         note(L"add ", number);
         return masks.contains(progId) ? masks[progId] : nullptr;
     }
-    bool MaskRemoveFromTop() override { return note(L"remove"), true; }
+    bool MaskRemoveFromTop() override {
+        note(L"remove");
+        if (const auto action = std::exchange(onNextRemoval, nullptr)) action();
+        return true;
+    }
     void MaskFocus(bool on) override { note(L"focus ", on); }
     std::shared_ptr<Object> GetFaceForm() override { return shared_from_this(); }
     void WriteProgressBar(int value) override { note(L"progress ", value); }
@@ -46,6 +50,7 @@ public:
     void SetMenueVisible(Text key, bool on) override { note(L"visible ", key, on); }
 
     std::map<std::wstring, ModulPtr> masks;
+    std::function<void()> onNextRemoval;  ///< stands for the code of a control that is being closed
     bool failing = false;
 
 private:

@@ -84,6 +84,21 @@ TEST_F(Masks, FreeRunsOnceWhateverItDoesToTheStack) {
     EXPECT_EQ(errorLines(), Lines{});
 }
 
+TEST_F(Masks, StayInStepWithTheWindowWhenAClosingControlCallsBack) {
+    offerMask(L"extra");
+    const auto a = mask(L"a");
+    mask(L"b");
+    window->onNextRemoval = [&] { face->MaskAddOnTop(L"extra", true); };
+    face->MaskRemoveFromTop();
+    EXPECT_EQ(window->take(), (Lines{L"remove", L"add 3", L"remove"}));
+    EXPECT_EQ(face->GetTopMask(), a);
+
+    mask(L"b");
+    window->onNextRemoval = [&] { face->MaskRemoveFromTop(); };
+    face->MaskRemoveFromTop();
+    EXPECT_EQ(announcements(), std::vector<Tags>{onTop(a, false)});
+}
+
 TEST_F(Masks, NoneIsRemovedWhileAModalBoxWaits) {
     mask(L"a");
     process().waitingBoxes = 1;
