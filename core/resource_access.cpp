@@ -5,15 +5,21 @@
 #include <string_view>
 
 #include "core/language_file_reader.h"
-#include "core/support/system_functions.h"
 #include "core/support/system_log.h"
 #include "core/support/xml_dom_helper.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/locale.h"
 #include "platform/platform.h"
 
 namespace quavface {
 namespace {
+
+/// A folder will not do.
+bool FileExists(std::wstring path) {
+    if (path.size() > 1 && path.back() == L'\\') path.pop_back();
+    return platform().files->length(path).has_value();
+}
 
 int GetCodePage(const std::wstring& languageCode) {
     struct Row {
@@ -53,7 +59,7 @@ std::wstring WToA(std::wstring_view text, int codePage) {
 
 std::int32_t ResourceAccess::SelectSource(bool useXml, const std::wstring& location,
                                           const std::wstring& location2) {
-    const bool missing = useXml && !SystemFunctions::FileExists(location);
+    const bool missing = useXml && !FileExists(location);
     useXml_ = useXml;
     location_ = missing ? L"" : location;
     location2_ = location2;
@@ -70,7 +76,7 @@ std::int32_t ResourceAccess::SelectLanguage(const std::wstring& languageCode, bo
     bool found = false;
     try {
         platform().xml->parse(XMLDomHelper::parser(), location_, reader);
-        if (SystemFunctions::FileExists(location2_)) {
+        if (FileExists(location2_)) {
             reader.beginSecondFile();
             platform().xml->parse(XMLDomHelper::parser(), location2_, reader);
         }

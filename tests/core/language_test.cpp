@@ -52,6 +52,14 @@ TEST_F(Texts, AFileThatBreaksOffIsAFailureButKeepsWhatWasRead) {
         errorLines().at(0).starts_with(L"M:0014 E:0003 ResourceAccess:SelectLanguage  Err.Description:"));
 }
 
+TEST_F(Texts, AFolderIsNoLanguageFile) {
+    machine.files.put(L"C:\\texts\\1.xml", "<RES id='1'><UK>a</UK></RES>");
+    EXPECT_EQ(texts.SelectSource(true, L"C:\\texts"), 1);
+    texts.SelectSource(true, L"C:\\texts\\1.xml", L"C:\\texts\\");
+    EXPECT_EQ(texts.SelectLanguage(L"UK"), 0);
+    EXPECT_EQ(errorLines(), Lines{});
+}
+
 TEST_F(Texts, SplitAtTheFirstAmpersandOrElseBar) {
     select(L"UK",
            "<RES i='1'><UK>a|b</UK></RES><RES i='2'><UK>a|x&amp;b|c</UK></RES><RES i='3'><UK>a</UK></RES>");
