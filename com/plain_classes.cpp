@@ -44,7 +44,7 @@ public:
         return quietly(SystemLog::LogInfoSetModuleId, ranges);
     }
     STDMETHODIMP LoadFromFile(BSTR file) override { return quietly(SystemLog::LoadFromFile, file); }
-    STDMETHODIMP WriteToFile(BSTR) override { return S_OK; }
+    STDMETHODIMP WriteToFile(BSTR file) override { return quietly(SystemLog::WriteToFile, file); }
 
 private:
     template <class Function, class... Arguments>
