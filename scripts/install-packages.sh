@@ -10,8 +10,8 @@ packages=(
     wine64-tools libwine-dev
     # running
     wine wine64 fonts-liberation fonts-wine xvfb xauth x11-utils x11-xkb-utils xdotool openbox imagemagick
-    # testing and measuring
-    libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format python3
+    # testing
+    libgtest-dev libgmock-dev googletest clang-format python3
     "$@"
 )
 

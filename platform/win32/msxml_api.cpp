@@ -9,6 +9,20 @@
 
 namespace quavface::win32::msxml {
 
+ComPtr<ISAXXMLReader> createSaxReader(XmlParser parser) {
+    const auto create = createFirst<ISAXXMLReader>;
+    auto reader = parser == XmlParser::Win9x
+                      ? create({L"Msxml2.SAXXMLReader.3.0"})
+                      : create({L"Msxml2.SAXXMLReader.4.0", L"Msxml2.SAXXMLReader.6.0"});
+    // A reader that refuses one of these features behaves that way already.
+    for (const wchar_t* feature : {L"http://xml.org/sax/features/external-general-entities",
+                                   L"http://xml.org/sax/features/external-parameter-entities",
+                                   L"http://xml.org/sax/features/namespace-prefixes", L"prohibit-dtd"}) {
+        reader->putFeature(feature, VARIANT_FALSE);
+    }
+    return reader;
+}
+
 ComPtr<IStream> openFile(const std::wstring& path, DWORD mode) {
     ComPtr<IStream> stream;
     const HRESULT result = SHCreateStreamOnFileW(path.c_str(), mode, stream.put());

@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/com_ptr.h"
+#include "platform/xml.h"
 
 // MinGW declares these interfaces without their ids.
 __CRT_UUID_DECL(IXMLDOMNode, 0x2933bf80, 0x7b36, 0x11d2, 0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60)
@@ -36,6 +37,9 @@ ComPtr<Interface> createFirst(std::initializer_list<const wchar_t*> progIds) {
     }
     throw Error(Fault::CannotCreateObject);
 }
+
+/// A reader that fetches no external entity.
+ComPtr<ISAXXMLReader> createSaxReader(XmlParser parser);
 
 /// MSXML would take a path for a URL, and stumble over '#' and '%'. So it gets streams.
 ComPtr<IStream> openFile(const std::wstring& path, DWORD mode);

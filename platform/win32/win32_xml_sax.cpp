@@ -1,28 +1,26 @@
 #include <exception>
 
 #include "platform/win32/com_error.h"
-#include "platform/win32/com_object.h"
 #include "platform/win32/msxml_api.h"
+#include "platform/win32/sax_content_handler.h"
 #include "platform/win32/win32_xml.h"
 
 namespace quavface::win32 {
 namespace {
 
-using Text = const wchar_t*;
-
-std::wstring_view view(Text text, int length) {
+std::wstring_view view(const wchar_t* text, int length) {
     return {text, static_cast<std::size_t>(length)};
 }
 
 std::optional<std::wstring_view> firstValue(ISAXAttributes* attributes) {
-    Text value = nullptr;
+    const wchar_t* value = nullptr;
     int length = 0;
     if (!attributes || FAILED(attributes->getValue(0, &value, &length))) return std::nullopt;
     return view(value, length);
 }
 
 /// Hands the reader's own texts on without copying them, and keeps the first failure of the pass.
-class Relay final : public ComObject<ISAXContentHandler, ISAXErrorHandler> {
+class Relay final : public SaxContentHandler<ISAXErrorHandler> {
 public:
     explicit Relay(SaxHandler& handler) : handler_(handler) {}
 
@@ -44,14 +42,6 @@ public:
         return report([&] { throw msxml::parseFailure(code, message ? message : L""); });
     }
 
-    STDMETHODIMP putDocumentLocator(ISAXLocator*) override { return S_OK; }
-    STDMETHODIMP startDocument() override { return S_OK; }
-    STDMETHODIMP endDocument() override { return S_OK; }
-    STDMETHODIMP startPrefixMapping(Text, int, Text, int) override { return S_OK; }
-    STDMETHODIMP endPrefixMapping(Text, int) override { return S_OK; }
-    STDMETHODIMP ignorableWhitespace(Text, int) override { return S_OK; }
-    STDMETHODIMP processingInstruction(Text, int, Text, int) override { return S_OK; }
-    STDMETHODIMP skippedEntity(Text, int) override { return S_OK; }
     STDMETHODIMP error(ISAXLocator*, Text, HRESULT) override { return S_OK; }
     STDMETHODIMP ignorableWarning(ISAXLocator*, Text, HRESULT) override { return S_OK; }
 
@@ -70,24 +60,10 @@ private:
     std::exception_ptr failure_;
 };
 
-ComPtr<ISAXXMLReader> createReader(XmlParser parser) {
-    const auto create = msxml::createFirst<ISAXXMLReader>;
-    auto reader = parser == XmlParser::Win9x
-                      ? create({L"Msxml2.SAXXMLReader.3.0"})
-                      : create({L"Msxml2.SAXXMLReader.4.0", L"Msxml2.SAXXMLReader.6.0"});
-    // A reader that refuses one of these features behaves that way already.
-    for (const Text feature : {L"http://xml.org/sax/features/external-general-entities",
-                               L"http://xml.org/sax/features/external-parameter-entities",
-                               L"http://xml.org/sax/features/namespace-prefixes", L"prohibit-dtd"}) {
-        reader->putFeature(feature, VARIANT_FALSE);
-    }
-    return reader;
-}
-
 }  // namespace
 
 void Win32Xml::parse(XmlParser parser, const std::wstring& location, SaxHandler& handler) {
-    const auto reader = createReader(parser);
+    const auto reader = msxml::createSaxReader(parser);
     const auto relay = makeCom<Relay>(handler);
     check(reader->putContentHandler(relay.get()));
     check(reader->putErrorHandler(relay.get()));

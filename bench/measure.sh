@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# bench/measure.sh FILE: measures every row into FILE. bench.sh calls it, with the programs built and Wine ready.
+set -euo pipefail
+
+table=$1
+client=build/win64/bench/windows/bench_client.exe
+bare_window=build/win64/bench/windows/bare_window.exe
+
+rows=($'name\tours\treference\tunit')
+
+# row NAME UNIT COMMAND...: the command prints our figure and the reference's.
+row() {
+    echo "== $1"
+    local figures ours reference
+    figures=$("${@:3}")
+    read -r ours reference <<<"${figures%$'\r'}"
+    rows+=("$1"$'\t'"$ours"$'\t'"$reference"$'\t'"$2")
+}
+
+client_row() { row "$1" "$2" timeout 900 wine "$client" "$1"; }
+
+# The time that a process's threads have spent on a processor, in user and kernel mode, as the scheduler counts
+# it; GetProcessTimes is too coarse for so little. The Wine server is another process: its share is not in it.
+cpu_microseconds() { awk '{ ns += $1 } END { printf "%d\n", ns / 1000 }' /proc/"$1"/task/*/schedstat; }
+resident_kib() { awk '$1 == "VmRSS:" { print $2 }' /proc/"$1"/status; }
+
+# watch_waiting PROGRAM [ARGUMENT]: sets cpu_ms to what it uses in 20 s of waiting, and memory_kib.
+watch_waiting() {
+    echo "== 20 s of ${2:-a bare window}"
+    coproc waiting { exec wine "$@"; }
+    local process=$waiting_PID before after
+    read -r -t 60 _ <&"${waiting[0]}"
+    sleep 1  # the first painting is not part of waiting
+    before=$(cpu_microseconds "$process")
+    sleep 20
+    after=$(cpu_microseconds "$process")
+    cpu_ms=$(((after - before) / 1000))
+    memory_kib=$(resident_kib "$process")
+    kill "$process"
+    wait "$process" 2>/dev/null || true
+}
+
+wine regsvr32 /s build/win64/quavface.dll build/win64/examples/sample/sample_masks.dll
+
+row event_native ns build/native-release/bench/event_native
+client_row event_dll ns
+client_row key_latency_p99 ms
+client_row key_repaint us
+
+watch_waiting "$bare_window"
+bare_cpu_ms=$cpu_ms bare_kib=$memory_kib
+watch_waiting "$client" idle_cpu
+open_kib=$memory_kib
+row idle_cpu ms echo "$cpu_ms" "$bare_cpu_ms"
+watch_waiting "$client" box_wait_cpu
+row box_wait_cpu ms echo "$cpu_ms" "$bare_cpu_ms"
+
+client_row language_load ms
+row memory_open KiB echo "$open_kib" "$bare_kib"
+client_row memory_soak KiB
+
+printf '%s\n' "${rows[@]}" >"$table"
