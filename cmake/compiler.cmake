@@ -23,6 +23,11 @@ endif()
 if(WIN32)
     # Nothing but Windows' own DLLs may be needed at run time.
     add_link_options(-static)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # The arithmetic of x64: the x87 unit keeps extra digits, and rounds as the client has set it.
+        # Windows aligns the stack to four bytes only.
+        add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
+    endif()
 endif()
 
 # What our own targets share; third-party code is built without it.

@@ -116,6 +116,11 @@ HRESULT BoxEmbedding::GetMiscStatus(DWORD, DWORD* status) {
     return give(status, kMiscStatus);
 }
 
+HRESULT BoxEmbedding::GetUserType(DWORD form, LPOLESTR* name) {
+    // No default handler stands before a control to make sense of OLE_S_USEREG.
+    return name ? OleRegGetUserType(__uuidof(::usrMsgBox), form, name) : E_POINTER;
+}
+
 HRESULT BoxEmbedding::Advise(IAdviseSink* sink, DWORD* cookie) {
     return sink && cookie ? listeners_->Advise(sink, cookie) : E_POINTER;
 }

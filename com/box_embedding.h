@@ -31,7 +31,7 @@ public:
     STDMETHODIMP Unadvise(DWORD cookie) override { return listeners_->Unadvise(cookie); }
     STDMETHODIMP EnumAdvise(IEnumSTATDATA** listeners) override { return listeners_->EnumAdvise(listeners); }
     STDMETHODIMP GetUserClassID(CLSID* clsid) override { return GetClassID(clsid); }
-    STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return OLE_S_USEREG; }
+    STDMETHODIMP GetUserType(DWORD form, LPOLESTR* name) override;
     STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return OLEOBJ_E_NOVERBS; }
     STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
     STDMETHODIMP Update() override { return S_OK; }

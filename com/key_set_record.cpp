@@ -16,6 +16,8 @@ using win32::check;
 using win32::ComPtr;
 
 static_assert(std::extent_v<decltype(Record::Key)> == kKeyCount);
+// The type library's size, which OLE Automation allocates for a copy.
+static_assert(sizeof(Record) == (sizeof(void*) == 8 ? 1224 : 768));
 
 void clear(Record& record) {
     for (::KeyData& key : record.Key) {

@@ -48,7 +48,8 @@ Parameter describe(ITypeInfo& owner, const ELEMDESC& element) {
     parameter.type = type->vt == VT_SAFEARRAY ? VARTYPE{VT_ARRAY | VT_VARIANT} : type->vt;
     if (type->vt == VT_USERDEFINED) {
         const TYPEATTR referred = attributesOf(*referredType(owner, type->hreftype));
-        const bool isInterface = referred.typekind == TKIND_DISPATCH;
+        // A reference to a dual interface may lead to either of its halves.
+        const bool isInterface = referred.typekind == TKIND_DISPATCH || referred.typekind == TKIND_INTERFACE;
         parameter.type = isInterface ? VT_DISPATCH : VT_I4;
         if (isInterface) {
             parameter.iid = referred.guid;

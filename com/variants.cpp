@@ -44,8 +44,9 @@ bool isAllocated(const SAFEARRAY* array) {
 }
 
 void requireVariantElements(SAFEARRAY& array) {
-    VARTYPE type = VT_VARIANT;  // an array laid out by hand does not say
-    SafeArrayGetVartype(&array, &type);
+    VARTYPE type = VT_EMPTY;
+    // An array laid out by hand does not say.
+    if (FAILED(SafeArrayGetVartype(&array, &type))) type = VT_VARIANT;
     if (type != VT_VARIANT || array.cbElements != sizeof(VARIANT)) {
         throw Error(Fault::TypeMismatch, L"The tags must be an array of variants");
     }

@@ -63,7 +63,11 @@ public:
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != DdeMailbox::kReportMessage) return DefWindowProcW(window, message, wParam, lParam);
+        if (message != DdeMailbox::kReportMessage) {
+            // The class frees, at the window's end, what it allocated at its creation.
+            const auto stock = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+            return CallWindowProcW(stock, window, message, wParam, lParam);
+        }
         auto* const self = reinterpret_cast<Listeners*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         boundary([&] { self->shared_from_this()->deliverOne(); });
         return 0;

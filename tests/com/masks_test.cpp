@@ -1,74 +1,48 @@
+#include <array>
+#include <filesystem>
+
 #include "tests/com/client.h"
+#include "tests/win32/test_control.h"
 
 namespace client {
 namespace {
 
+using quavface::win32::kTestControl;
 using testing::HasSubstr;
 
-constexpr auto kProgId = L"quavfaceTests.Mask";
-constexpr auto kClsid = L"{6D0E5A43-8B0C-4F0B-9E57-2C51B7A4D913}";
-
-/// Makes a module a control without a window. It is its own class factory, and every instance is itself.
-class Mask : public Module, public IOleObject, public IClassFactory {
+class Mask : public quavface::win32::TestControl<Module> {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-        return Module::QueryInterface(iid, object);
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return Module::AddRef(); }
-    STDMETHODIMP_(ULONG) Release() override { return Module::Release(); }
-
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID iid, void** object) override {
-        return QueryInterface(iid, object);
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
-    STDMETHODIMP SetClientSite(IOleClientSite*) override { return S_OK; }
-    STDMETHODIMP DoVerb(LONG, MSG*, IOleClientSite*, LONG, HWND, const RECT*) override { return S_OK; }
-    STDMETHODIMP Close(DWORD) override { return S_OK; }
-    STDMETHODIMP GetClientSite(IOleClientSite**) override { return E_NOTIMPL; }
-    STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return E_NOTIMPL; }
-    STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-    STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-    STDMETHODIMP Update() override { return E_NOTIMPL; }
-    STDMETHODIMP IsUpToDate() override { return E_NOTIMPL; }
-    STDMETHODIMP GetUserClassID(CLSID*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP Unadvise(DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetMiscStatus(DWORD, DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
     bool isModul = true;
 
 protected:
     void* findInterface(REFIID iid) override {
-        if (iid == IID_IOleObject) return static_cast<IOleObject*>(this);
-        if (iid == IID_IClassFactory) return static_cast<IClassFactory*>(this);
-        return isModul ? Module::findInterface(iid) : nullptr;
+        return isModul || iid != __uuidof(_Modul) ? TestControl::findInterface(iid) : nullptr;
     }
 };
+
+/// The GDI objects, windows and menus of the process. Wine has no `GetGuiResources`, but it hands out the
+/// lowest free handles and knows them by their low word.
+std::array<int, 3> handleCounts() {
+    std::array<int, 3> counts{};
+    for (std::uintptr_t handle = 1; handle < 0x2000; ++handle) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(reinterpret_cast<HWND>(handle), &process);
+        counts[0] += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+        counts[1] += process == GetCurrentProcessId();
+        counts[2] += IsMenu(reinterpret_cast<HMENU>(handle));
+    }
+    return counts;
+}
 
 class Masks : public FaceTest {
 protected:
     void SetUp() override {
         FaceTest::SetUp();
-        CLSID clsid{};
-        CLSIDFromString(kClsid, &clsid);
-        RegSetValueW(HKEY_CLASSES_ROOT, (kProgId + std::wstring(L"\\CLSID")).c_str(), REG_SZ, kClsid, 0);
-        ASSERT_HRESULT_SUCCEEDED(CoRegisterClassObject(clsid, mask->unknown(), CLSCTX_INPROC_SERVER,
-                                                       REGCLS_MULTIPLEUSE, &cookie_));
-        open();
+        mask->offer();
     }
 
     void TearDown() override {
-        CoRevokeClassObject(cookie_);
-        RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgId);
+        mask->withdraw();
         FaceTest::TearDown();
         EXPECT_EQ(references(mask->unknown()), 1u);
     }
@@ -76,17 +50,16 @@ protected:
     ComPtr<_Modul> addMask(SAFEARRAY* tags) {
         VARIANT_BOOL fullSize = VARIANT_TRUE;
         ComPtr<_Modul> added;
-        EXPECT_HRESULT_SUCCEEDED(face->MaskAddOnTop(Bstr(kProgId).address(), &fullSize, &tags, added.put()));
+        EXPECT_HRESULT_SUCCEEDED(
+            face->MaskAddOnTop(Bstr(kTestControl).address(), &fullSize, &tags, added.put()));
         return added;
     }
 
     ComPtr<Mask> mask = makeCom<Mask>();
-
-private:
-    DWORD cookie_ = 0;
 };
 
 TEST_F(Masks, GetTheirTagsWholeAndComeBackAsTheClientsOwnObject) {
+    open();
     const auto tags = array({*text(L"job"), *object(probe.get())}, 3);
     EXPECT_EQ(addMask(tags->parray).get(), mask.get());
     EXPECT_EQ(mask->maskTag, describe(*tags));
@@ -106,13 +79,68 @@ TEST_F(Masks, GetTheirTagsWholeAndComeBackAsTheClientsOwnObject) {
 }
 
 TEST_F(Masks, GetAnEmptyArrayForAnUnallocatedOne) {
+    open();
     addMask(nullptr);
     EXPECT_EQ(mask->maskTag, describe(*array({})));
 }
 
 TEST_F(Masks, ThatAreNoModuleAreRefusedAndReleased) {
+    open();
     mask->isModul = false;
     EXPECT_FALSE(addMask(nullptr));
+}
+
+TEST_F(Masks, ThatRemoveThemselvesInTheClientsLoopAreHeldUntilTheirWindowProcedureReturns) {
+    open();
+    const ULONG unhosted = references(mask->unknown());
+    addMask(nullptr);
+    mask->onMessage = [&](UINT message, WPARAM) {
+        if (message != WM_APP) return;
+        invoke(face.get(), L"MaskRemoveFromTop");
+        // Closing drops the queued events, whose tags hold the mask too.
+        face->FaceClose();
+        EXPECT_EQ(references(mask->unknown()), unhosted + 1);
+    };
+    PostMessageW(mask->window, WM_APP, 0, 0);
+    ASSERT_TRUE(pumpUntil([&] { return mask->frees == 1; }));
+    EXPECT_EQ(references(mask->unknown()), unhosted);
+}
+
+TEST_F(Masks, BoxesMenusAndResizesLeaveNoHandleBehind) {
+    const auto work = [&] {
+        HWND window = FindWindowW(L"quavface.Window", L"handles");
+        ASSERT_TRUE(window);
+        addMask(nullptr);
+        invoke(face.get(), L"KeySet",
+               {*number(KEY_H0), *number(1001), *text(L"Key"), *text(L""), *text(L"Tip")});
+        invoke(face.get(), L"MenueAdd", {*text(L"1002"), *text(L"Menu")});
+        invoke(face.get(), L"MsgBoxNonModal", {*text(L"Sure?"), *number(MB_YESNO | MB_ICONQUESTION)});
+        invoke(face.get(), L"InputBoxNonModal", {*text(L"Name?")});
+        for (const int width : {800, 640}) {
+            SetWindowPos(window, nullptr, 0, 0, width, width * 3 / 4, SWP_NOMOVE | SWP_NOZORDER);
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        }
+        for (const auto undo : {L"InputBoxEnd", L"MsgBoxEnd", L"MaskRemoveFromTop", L"KeyClearAll"}) {
+            invoke(face.get(), undo);
+        }
+        invoke(face.get(), L"MenueRemove", {*text(L"1002")});
+    };
+    // A round to an event, since queued events hold masks and boxes. The first rounds fill the caches.
+    std::vector<std::array<int, 3>> counts;
+    probe->onEvent = [&](_Event&) {
+        if (mask->frees == 2 || mask->frees == 12) counts.push_back(handleCounts());
+        if (probe->events.size() > 12) return face->FaceClose();
+        work();
+        return send(1000);
+    };
+    add(probe.get());
+    send(1000);
+    LONG result = -1;
+    face->FaceOpen(WINDOWS_PC, Bstr(L"handles").get(), &result);
+    std::filesystem::remove(std::filesystem::path(QUAVFACE_DLL).replace_filename("Face.ini"));
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_THAT(counts[0], testing::Each(testing::Gt(0)));
+    EXPECT_EQ(counts[1], counts[0]);
 }
 
 }  // namespace

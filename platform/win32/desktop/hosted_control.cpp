@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "platform/win32/com_error.h"
 #include "platform/win32/desktop/gdi.h"
+#include "platform/win32/desktop/occupant_guard.h"
 
 namespace quavface::win32 {
 namespace {
@@ -30,6 +31,7 @@ std::unique_ptr<HostedControl> HostedControl::create(Widget& parent, const std::
         auto hosted = std::make_unique<HostedControl>(parent);
         hosted->site_ = makeCom<ControlSite>(hosted->resources(), hosted->handle(), instantiate(progId));
         hosted->extent_ = hosted->site_->open();
+        guardWindowsIn(hosted->handle());
         if (adopt) hosted->object_ = adopt(hosted->site_->control().get());
         return hosted;
     } catch (const Error& error) {

@@ -8,7 +8,7 @@
 
 // A message hook is the right place to route a key: the message has left the queue, so a handler may run a
 // loop of its own, and it has not been translated yet. But such a hook taxes every message, timer ticks
-// included. So a keyboard hook, which costs other messages nothing, sets it for just the one message.
+// included. So a keyboard hook, which costs other messages nothing, sets it for just the one key.
 
 namespace quavface::win32 {
 namespace {
@@ -17,8 +17,9 @@ HHOOK messageHook = nullptr;
 /// The key that the hook last let pass; our own loop gets it next.
 MSG passedKey{};
 
+/// Characters too: a control finds its mnemonics among them.
 bool isKey(const MSG& message) {
-    return isKeyDown(message) || message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
 }
 
 bool isSame(const MSG& a, const MSG& b) {
@@ -57,9 +58,10 @@ void dropMessageHook() {
 LRESULT CALLBACK onMessageFetched(int code, WPARAM removal, LPARAM fetched) {
     const LRESULT result = CallNextHookEx(nullptr, code, removal, fetched);
     if (code != HC_ACTION || !(removal & PM_REMOVE)) return result;
-    dropMessageHook();
 
     MSG& message = *reinterpret_cast<MSG*>(fetched);  // NOLINT(performance-no-int-to-ptr)
+    // A key's character comes next; it is posted, so the keyboard hook does not announce it.
+    if (!isKeyDown(message)) dropMessageHook();
     passedKey = {};
     if (routeKey(message)) {
         message.message = WM_NULL;

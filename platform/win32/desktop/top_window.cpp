@@ -144,6 +144,10 @@ std::optional<LRESULT> TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_SETFOCUS: restoreFocus(); return 0;
     case WM_DISPLAYCHANGE: events_.displayChanged(); return 0;
     case WM_CLOSE: events_.closeRequested(); return 0;
+    case WM_ENDSESSION:
+        // The process ends after this message, so it is the last chance to free the modules.
+        if (wParam) events_.closeRequested();
+        return 0;
     case WM_SYSCOMMAND: return onSystemCommand(wParam, lParam) ? std::optional<LRESULT>(0) : std::nullopt;
     case WM_COMMAND:
         if (lParam == 0) events_.menuChosen(LOWORD(wParam));

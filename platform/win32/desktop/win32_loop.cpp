@@ -6,7 +6,8 @@
 
 #include "platform/error.h"
 #include "platform/win32/desktop/keyboard.h"
-#include "platform/win32/desktop/native_widget.h"
+#include "platform/win32/desktop/native_window.h"
+#include "platform/win32/desktop/occupant_guard.h"
 
 namespace quavface::win32 {
 namespace {
@@ -49,11 +50,8 @@ bool dispatch(MSG& message) {
         PostQuitMessage(static_cast<int>(message.wParam));
         return false;
     }
-    // A mask may have itself removed from inside its own window procedure.
-    std::vector<ComPtr<IUnknown>> callees;
-    for (HWND window : NativeWidget::enclosing(message.hwnd)) {
-        if (auto control = NativeWidget::from(window)->occupant()) callees.push_back(std::move(control));
-    }
+    // Also for the windows that a mask made after its activation.
+    const auto held = occupantsAround(message.hwnd);
     // The hook sees only keys that were typed; here come those that another program posted.
     if (routeKey(message)) return true;
     TranslateMessage(&message);

@@ -1,6 +1,7 @@
 #include <ocidl.h>
 
 #include "tests/win32/desktop/desktop_fixture.h"
+#include "tests/win32/test_control.h"
 
 namespace quavface::win32 {
 namespace {
@@ -65,6 +66,32 @@ TEST_F(Hosting, AControlOutlivesItsRemovalFromInsideItsOwnWindowProcedure) {
     };
     SetTimer(windowOf(*hosted), 1, 0, removeIt);
     EXPECT_TRUE(await([] { return !hosted; }));
+}
+
+TEST_F(Hosting, AControlTakesKeysAndCharactersAfterThePreviewInAnybodysLoop) {
+    const auto control = makeCom<TestControl<>>();
+    control->offer();
+    const auto hosted = shown(desktop.createHosted(*window, kTestControl));
+    control->withdraw();
+    hosted->focus();
+    EXPECT_FALSE(IsWindowUnicode(control->window));
+
+    control->takesKey = [&](const MSG& key) {
+        const bool takes = (key.message == WM_KEYDOWN && key.wParam == VK_TAB) ||
+                           (key.message == WM_SYSCHAR && key.wParam == 'n');
+        if (takes) note("taken");
+        return takes;
+    };
+    control->onMessage = [&](UINT message, WPARAM character) {
+        if (message == WM_CHAR || message == WM_SYSCHAR) note({static_cast<char>(character)});
+    };
+    for (const std::function<void()>& pass : {runLoopOnce, std::function(runClientLoopOnce)}) {
+        runLoopOnce = pass;
+        type({VK_TAB});
+        type({VK_MENU, 'N'});
+        type({'A'});
+        EXPECT_THAT(next(6), ElementsAre("key 9/0", "taken", "key 78/4", "taken", "key 65/0", "a"));
+    }
 }
 
 TEST_F(Hosting, TwoControlsTakeTurnsAtTheKeyboard) {

@@ -111,36 +111,39 @@ TEST_F(Window, AnotherProgramIsActivatedByTheStartOfItsTitle) {
 }
 
 TEST_F(Window, PicturesAreLoadedStretchedAndIconsLeaveTheirBackground) {
-    // One column of two pixels, red over blue.
-    const BITMAPFILEHEADER file{.bfType = 0x4D42, .bfSize = 62, .bfOffBits = 54};
-    const BITMAPINFOHEADER format{.biSize = 40, .biWidth = 1, .biHeight = 2, .biPlanes = 1, .biBitCount = 24};
-    const DWORD rows[] = {0x0000FF, 0xFF0000};
-    std::ofstream("flag.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(&file), sizeof file)
-        .write(reinterpret_cast<const char*>(&format), sizeof format)
-        .write(reinterpret_cast<const char*>(rows), sizeof rows);
-    const PicturePtr flag = desktop.loadPicture(L"flag.bmp");
-    EXPECT_EQ(flag->size(), (PixelSize{1, 2}));
-
-    std::ofstream("flag.bmp") << "no picture at all";
-    EXPECT_EQ(faultOf([&] { desktop.loadPicture(L"flag.bmp"); }), 481);
-    DeleteFileW(L"flag.bmp");
-    EXPECT_EQ(faultOf([&] { desktop.loadPicture(L"flag.bmp"); }), 53);
-
+    PicturePtr flag;
     onPaint = [&](Painter& painter, PixelSize size) {
         painter.fill({0, 0, size.width, size.height}, RGB(0, 255, 0));
         painter.drawPicture({0, 0, 32, 32}, *desktop.stockIcon(StockIcon::Exclamation));
         painter.drawPicture({40, 0, 40, 40}, *flag);
     };
-    const auto canvas = shown(desktop.createCanvas(*window, *this), {0, 0, 100, 40});
-    canvas->repaint(true);
-    HWND surface = GetWindow(hwnd(), GW_CHILD);
-    HDC dc = GetDC(surface);
-    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 255, 0));
-    EXPECT_NE(GetPixel(dc, 16, 20), RGB(0, 255, 0));
-    EXPECT_GT(GetRValue(GetPixel(dc, 60, 1)), 200);
-    EXPECT_GT(GetBValue(GetPixel(dc, 60, 38)), 200);
-    ReleaseDC(surface, dc);
+    // Red over blue.
+    for (const std::wstring name : {L"flag.bmp", L"flag.jpg", L"flag.gif", L"flag.ico"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        flag = desktop.loadPicture(PICTURES + name);
+        EXPECT_EQ(flag->size(), (PixelSize{16, 16}));
+        const auto canvas = shown(desktop.createCanvas(*window, *this), {0, 0, 100, 40});
+        canvas->repaint(true);
+        HWND surface = GetWindow(hwnd(), GW_CHILD);
+        HDC dc = GetDC(surface);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 255, 0));
+        EXPECT_NE(GetPixel(dc, 16, 20), RGB(0, 255, 0));
+        EXPECT_GT(GetRValue(GetPixel(dc, 75, 1)), 200);
+        EXPECT_GT(GetBValue(GetPixel(dc, 75, 38)), 200);
+        ReleaseDC(surface, dc);
+    }
+}
+
+TEST_F(Window, WhatIsNoPictureIsRefused) {
+    std::ofstream("flag.bmp") << "no picture at all";
+    EXPECT_EQ(faultOf([&] { desktop.loadPicture(L"flag.bmp"); }), 481);
+    DeleteFileW(L"flag.bmp");
+    EXPECT_EQ(faultOf([&] { desktop.loadPicture(L"flag.bmp"); }), 53);
+}
+
+TEST_F(Window, IsAskedToCloseWhenWindowsReallyEnds) {
+    for (const bool ends : {false, true}) SendMessageW(hwnd(), WM_ENDSESSION, ends, 0);
+    EXPECT_THAT(events, ElementsAre("close"));
 }
 
 TEST_F(Window, ARepaintComesFromTheLoopAndSparesTheSiblingInFront) {
