@@ -10,13 +10,16 @@
 
 #include "com/type_library.h"
 #include "platform/scope_exit.h"
-#include "platform/win32/bstr.h"
 #include "platform/win32/com_error.h"
 
 namespace quavface::com {
 namespace {
 
 using win32::check;
+
+// On 64-bit Windows the x86 and the x64 DLL share their ProgIDs and the type library's key.
+constexpr REGSAM kOtherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+constexpr const wchar_t* kOwnTypeLibrary = sizeof(void*) == 8 ? L"\\0\\win64" : L"\\0\\win32";
 
 struct ClassEntry {
     std::wstring clsid;
@@ -63,13 +66,14 @@ void erase(const std::wstring& key) {
     if (status != ERROR_FILE_NOT_FOUND) check(HRESULT_FROM_WIN32(status));
 }
 
-/// On 64-bit Windows the x86 and the x64 DLL share their ProgIDs.
-bool otherArchitectureHas(const ClassEntry& entry) {
-    constexpr REGSAM kOtherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
-    HKEY key = nullptr;
-    return RegOpenKeyExW(HKEY_CLASSES_ROOT, entry.key().c_str(), 0, KEY_READ | kOtherView, &key) ==
-               ERROR_SUCCESS &&
-           RegCloseKey(key) == ERROR_SUCCESS;
+bool exists(const std::wstring& key, REGSAM view = 0) {
+    HKEY opened = nullptr;
+    return RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ | view, &opened) == ERROR_SUCCESS &&
+           RegCloseKey(opened) == ERROR_SUCCESS;
+}
+
+std::wstring versionOf(const TLIBATTR& library) {
+    return std::to_wstring(library.wMajorVerNum) + L'.' + std::to_wstring(library.wMinorVerNum);
 }
 
 void registerClass(const ClassEntry& entry, const TLIBATTR& library) {
@@ -80,8 +84,7 @@ void registerClass(const ClassEntry& entry, const TLIBATTR& library) {
     write(key + L"\\ProgID", entry.progId);
     write(key + L"\\Programmable", {});
     write(key + L"\\TypeLib", textOf(library.guid));
-    write(key + L"\\Version",
-          std::to_wstring(library.wMajorVerNum) + L'.' + std::to_wstring(library.wMinorVerNum));
+    write(key + L"\\Version", versionOf(library));
     if (entry.isControl) write(key + L"\\Control", {});
     write(entry.progId, entry.progId);
     write(entry.progId + L"\\CLSID", entry.clsid);
@@ -100,12 +103,11 @@ void registerServer() try {
 void unregisterServer() {
     for (const ClassEntry& entry : classEntries()) {
         erase(entry.key());
-        if (!otherArchitectureHas(entry)) erase(entry.progId);
+        if (!exists(entry.key(), kOtherView)) erase(entry.progId);
     }
     const TLIBATTR library = libraryAttributes();
-    win32::Bstr path;
-    if (SUCCEEDED(QueryPathOfRegTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum,
-                                        library.lcid, path.put()))) {
+    // QueryPathOfRegTypeLib would take the x86 library for the x64 one.
+    if (exists(L"TypeLib\\" + textOf(library.guid) + L'\\' + versionOf(library) + kOwnTypeLibrary)) {
         check(UnRegisterTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid,
                                 library.syskind));
     }
