@@ -2,7 +2,8 @@
 # Installs what is missing, builds the library and the sample, and opens the sample under Wine.
 #
 #   ./run.sh [STYLE]           opens it in that face style, by default WINDOWS_PC
-#   ./run.sh [STYLE] --tour    drives it on a virtual screen and writes build/screens/*.png; by default all styles
+#   ./run.sh [STYLE] --tour    drives it on a virtual screen, by default in all styles, and writes
+#                              build/screens/STYLE.png and STYLE-SCREEN.png
 #
 # Without a display, the first form makes the tour of its style.
 set -euo pipefail

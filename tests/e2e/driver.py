@@ -1,12 +1,12 @@
 """Drives the sample with the real mouse and keyboard, and follows what it writes to the system log."""
 
-import collections
 import contextlib
 import os
 import re
 import subprocess
 import tempfile
 import time
+from collections import Counter
 
 import installation
 from installation import LOG, PATIENCE, ROOT
@@ -55,8 +55,12 @@ def wait_for(what, condition):
     return result
 
 
+def visible_windows(*criteria):
+    return output("xdotool", "search", "--onlyvisible", *criteria)
+
+
 def find_window(title):
-    return wait_for(f"the window '{title}'", lambda: output("xdotool", "search", "--onlyvisible", "--name", f"^{title}$"))
+    return wait_for(f"the window '{title}'", lambda: visible_windows("--name", f"^{title}$"))
 
 
 def wait_until_active(window):
@@ -135,11 +139,11 @@ class Sample:
         return None
 
     def expect_clean_exit(self, errors=()):
-        """FaceOpen returned 0, each mask and module was freed once, and just these error codes were logged."""
+        """Exit code 0, each mask and module was freed once, and just these error codes were logged."""
         wait_for("the sample to end", lambda: self.process.poll() is not None)
         assert self.process.returncode == 0, f"the sample ended with {self.process.returncode}"
         log = "\n".join(log_lines())
-        begun, freed = (collections.Counter(re.findall(rf"(\w+): {call}$", log, re.M)) for call in ("init", "Free"))
+        begun, freed = (Counter(re.findall(rf"(\w+): {call}$", log, re.M)) for call in ("init", "Free"))
         assert begun == freed, f"init: {begun}, Free: {freed}"
         assert error_codes() == sorted(errors), f"error codes: {error_codes()}"
 

@@ -16,7 +16,7 @@ def row(name, x, y, dx=0, dy=0, numbers=range(8)):
 
 PC = Layout(
     row("H", 530, 5880, dx=1200) | row("V", 8930, 310, dy=700)
-    # The toolbar's icons from the left, while no key between them is empty; near a corner, clear of their sign.
+    # A corner of the toolbar's icons, counted from the left, while no key between them is empty.
     | row("ICON", 190, 240, dx=650)
     | {"RECALL": (185, 6355), "ETC": (9285, 6355)},
     design=(9480, 6795), menu_height=19)
@@ -25,11 +25,14 @@ HMI = Layout(
     row("H", 600, 6960, dx=1200) | row("V", 9020, 790, dy=800)
     | {"RECALL": (160, 6565), "ETC": (8260, 6565), "EXIT": (400, 250), "VERSION": (7300, 6565)})
 
-PURE = Layout(row("V", 9020, -650, dy=1150, numbers=range(1, 7)) | {"RECALL": (160, 6965), "ETC": (8260, 6965)})
+PURE = Layout(
+    row("V", 9020, -650, dy=1150, numbers=range(1, 7))
+    | {"RECALL": (160, 6965), "ETC": (8260, 6965)})
 
 # The two bars take turns in one place. In MTX the masks cover the exit button.
 PANEL = Layout(
-    row("H", 570, 6990, dx=1200) | row("V", 570, 6990, dx=1200) | {"RECALL": (165, 6455), "EXIT": (450, 6430)})
+    row("H", 570, 6990, dx=1200) | row("V", 570, 6990, dx=1200)
+    | {"RECALL": (165, 6455), "EXIT": (450, 6430)})
 
 LAYOUTS = {
     "WINDOWS_PC": PC,

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 import installation
-from driver import IDS, box, event, on_top, output, sample, wait_for, xdotool
+from driver import IDS, box, event, on_top, sample, visible_windows, wait_for, xdotool
 
 STYLES = ("WINDOWS_PC", "PC_TRANSP")
 FACE_INI = "oem/sample/Face.ini"
@@ -31,9 +31,9 @@ def german_keyboard():
 
 def choose(app, menu_x, item):
     """Opens a menu with the mouse, and clicks its item with that number."""
-    windows = output("xdotool", "search", "--onlyvisible", "--class", "sample.exe")
+    windows = visible_windows("--class", "sample.exe")
     app.click_at(menu_x, app.layout.menu_height // 2)
-    wait_for("the menu", lambda: output("xdotool", "search", "--onlyvisible", "--class", "sample.exe") != windows)
+    wait_for("the menu", lambda: visible_windows("--class", "sample.exe") != windows)
     app.click_at(menu_x + 20, app.layout.menu_height + 11 + 17 * item)
 
 
@@ -76,7 +76,8 @@ class PcTest(unittest.TestCase):
 
             app.click("V5", box("kToolNamePrompt"))
             app.type("Fräser Ä")
-            app.press("shift+F8", event("eMsgBoxResult", 1, IDS["kToolNamePrompt"], "Fräser Ä"), on_top("ToolList"))
+            app.press("shift+F8", event("eMsgBoxResult", 1, IDS["kToolNamePrompt"], "Fräser Ä"))
+            app.expect(on_top("ToolList"))
 
             app.click("H1", on_top("Job"))
             app.click("V3", box("kJobNamePrompt"))
@@ -108,9 +109,10 @@ class PcTest(unittest.TestCase):
     def test_a_new_size_scales_the_keys_and_is_kept_for_the_next_start(self):
         with sample("WINDOWS_PC") as app:
             _, _, width, height = app.bounds()
-            first_width, first_height = wait_for("the first size in Face.ini", lambda: all(saved_size()) and saved_size())
+            wait_for("the first size in Face.ini", lambda: all(saved_size()))
+            larger = tuple(twips + 15 * pixels for twips, pixels in zip(saved_size(), (300, 200)))
             xdotool("windowsize", app.window, width + 300, height + 200)
-            wait_for("the new size in Face.ini", lambda: saved_size() == (first_width + 4500, first_height + 3000))
+            wait_for("the new size in Face.ini", lambda: saved_size() == larger)
             app.click("V2", on_top("ToolList"))
             app.click("H0", on_top("Overview"))
             app.close()
