@@ -159,7 +159,9 @@ void Device::setUpWithHost() {
         .handlerTrap = {kModule, 8, L"AccessLevel", L".pVRM_READY_DdeNotify()"},
     });
     if (const auto level = adminLevel()) {
+        // The administrator's level stands: the host is not asked for one, neither now nor later.
         level_ = *level;
+        levelRead_ = true;
         return;
     }
     pAccessLevel = openHotLink({

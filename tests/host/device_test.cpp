@@ -180,15 +180,20 @@ TEST_F(DeviceTest, WithoutAnInstallationAnyValidByteIsReady) {
     EXPECT_THAT(send(kReady, L"0"), ElementsAre(L"ready"));
 }
 
-TEST_F(DeviceTest, AnAdminLevelTakesThePlaceOfTheLevelLink) {
-    host.set(kLevel, L"#");
-    const std::pair<const wchar_t*, int> cases[]{{L"0", 0},   {L"7", 7},  {L"2.6", 3}, {L"7.2", -1},
-                                                 {L"-1", -1}, {L"x", -1}, {L"", -1}};
+TEST_F(DeviceTest, AnAdminLevelTakesThePlaceOfTheHostsLevel) {
+    constexpr int kHostLevel = 5;
+    host.set(kLevel, L"5");
+    const std::pair<const wchar_t*, int> cases[]{
+        {L"0", 0},           {L"7", 7},          {L"2.6", 3},      {L"7.2", kHostLevel},
+        {L"-1", kHostLevel}, {L"x", kHostLevel}, {L"", kHostLevel}};
     for (const auto& [variable, level] : cases) {
         machine.system.setEnvironmentVariable(L"ZUL_Admin", variable);
         device->init(face);
+        const int reads = host.requestCount();
         EXPECT_EQ(device->CurrentLevel(), level) << variable;
-        EXPECT_EQ(host.linkedItems().size(), level < 0 ? 3u : 2u) << variable;
+        const bool byAdmin = level != kHostLevel;
+        EXPECT_EQ(host.requestCount(), reads + (byAdmin ? 0 : 1)) << variable;
+        EXPECT_EQ(host.linkedItems().size(), byAdmin ? 2u : 3u) << variable;
     }
 }
 
