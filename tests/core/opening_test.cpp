@@ -8,8 +8,12 @@ namespace {
 using Opening = CoreTest;
 
 TEST_F(Opening, WithoutAWindowThatRanTheResultIsMinusOne) {
+    SystemLog::LogInfoSetModuleId(L"10");
     EXPECT_EQ(face->FaceOpen(FaceStyle{9}, L"Test"), -1);
-    EXPECT_TRUE(contains(logLines().at(0), L" FaceStyle=Unknown (9)  OSName="));
+    EXPECT_THAT(logLines(),
+                testing::ElementsAre(L"M:0010        Face.FaceOpen( Style:9,  AppWindowTitle:Test) ",
+                                     L"M:0010        Face.init() ",
+                                     testing::HasSubstr(L" FaceStyle=Unknown (9)  OSName=")));
     EXPECT_EQ(face->GetFaceForm(), nullptr);
 
     window->failing = true;
@@ -53,6 +57,17 @@ TEST_F(Opening, ClosingFreesMasksThenModulesAndHoldsOnToNothing) {
     face->FaceClose();
     EXPECT_EQ(calls(), (Lines{L"a.Free", L"m.Free", L"pre.Free"}));
     EXPECT_TRUE(tagged.expired());
+}
+
+TEST_F(Opening, TheHostsVersionIsReadOncePerFace) {
+    SystemLog::LogInfoSetModuleId(L"10");
+    machine.system.setLibraryFolder(L"C:\\oem\\zul");
+    machine.files.put(L"C:\\vrm2\\vrmvers.txt", "V 06.03");
+    EXPECT_EQ(face->GetVrmVersion(), L"06.03");
+    machine.files.put(L"C:\\vrm2\\vrmvers.txt", "V 07.01");
+    EXPECT_EQ(face->GetVrmVersion(), L"06.03");
+    EXPECT_EQ(logLines(), Lines{L"M:0010        Face.GetVrmVersion()=06.03"});
+    EXPECT_EQ(Face::create({})->GetVrmVersion(), L"07.01");
 }
 
 TEST_F(Opening, TheFirstFaceStaysTheProcesssFace) {
