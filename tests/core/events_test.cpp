@@ -174,6 +174,7 @@ TEST_F(CoreTest, EachRegistrationIsFreedOnceWhateverFreeDoes) {
     const auto late = probe(L"late");
     module(L"failing")->onFree = [&] { face->ModuleRegister(late), fail(); };
     calls();
+    EXPECT_EQ(deliver(7), (Lines{L"both.7", L"both.7", L"selfish.7", L"failing.7"}));
 
     face->ModuleUnregister(both);
     EXPECT_TRUE(face->ModuleIsRegistred(both));
