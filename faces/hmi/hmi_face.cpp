@@ -117,9 +117,15 @@ void HMIFace::resize() {
 }
 
 bool HMIFace::clampToScreen() {
-    const Twips width = std::min(Width(), std::rint(Screen::TwipsPerPixelX() * process().ScreenWidthPx));
-    const Twips height = std::min(Height(), std::rint(Screen::TwipsPerPixelY() * process().ScreenHeightPx));
-    if (width == Width() && height == Height()) return false;
+    // Compared in pixels: where a pixel is not a whole number of twips, a window as large as the screen is
+    // not a twip larger than it.
+    const double x = Screen::TwipsPerPixelX();
+    const double y = Screen::TwipsPerPixelY();
+    const bool tooWide = Width() / x > process().ScreenWidthPx;
+    const bool tooHigh = Height() / y > process().ScreenHeightPx;
+    if (!tooWide && !tooHigh) return false;
+    const Twips width = std::rint(tooWide ? x * process().ScreenWidthPx : Width());
+    const Twips height = std::rint(tooHigh ? y * process().ScreenHeightPx : Height());
     LogInfo(kHmiModule, L"Fenstergröße auf Bildschirmgröße <", width, L" x ", height, L"> geändert!");
     Move({Left(), Top(), width, height});
     return true;

@@ -1,4 +1,5 @@
 #include "core/support/system_log.h"
+#include "core/window/window_size.h"
 #include "tests/faces/hmi_test.h"
 
 namespace quavface {
@@ -37,6 +38,17 @@ TEST_F(HmiDisplayTest, OnlyHMIFaceKeepsWithinTheScreen) {
     EXPECT_THAT(logLines(),
                 Contains(L"M:0050        Fenstergröße auf Bildschirmgröße <15360 x 9000> geändert!"));
     run(kTransponder, [&] { EXPECT_THAT(window().Bounds(), IsRect(0, 0, 21000, 9000)); });
+
+    setSize(21000, 16000);
+    run(kOemFrame, [&] { EXPECT_THAT(window().Bounds(), IsRect(0, 0, 15360, 11520)); });
+}
+
+TEST_F(HmiDisplayTest, AWindowAsLargeAsTheScreenIsNotClampedWherePixelsAreNoWholeTwips) {
+    SystemLog::LogInfoSetModuleId(L"50");
+    machine.desktop.scale = {1440.0 / 168, 1440.0 / 168};
+    setSize(-1, -1);
+    run(kOemFrame, [&] { EXPECT_EQ(window().Bounds(), screenBounds()); });
+    EXPECT_THAT(logLines(), Not(Contains(testing::HasSubstr(L"Fenstergröße"))));
 }
 
 TEST_F(HmiDisplayTest, ADisplayChangeFitsTheWindowToTheWorkArea) {
