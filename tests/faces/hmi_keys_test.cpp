@@ -79,11 +79,18 @@ TEST_F(HmiKeysTest, EveryKeyThatIsSeenCanBeClicked) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
-TEST_F(HmiKeysTest, InsideAnOldHostOnlyTheSpecialKeysAnswerAClick) {
+TEST_F(HmiKeysTest, InsideAnOldHostOrWithoutAVersionOnlyTheSpecialKeysAnswerAClick) {
     put(L"vrm2\\vrmvers.txt", "V04.04.12");
     run(kOemFrame, [&] {
         EXPECT_THAT(keysSentByClicking({KEY_H0, KEY_V3, KEY_RECALL, KEY_ETC}),
                     ElementsAre(KEY_RECALL, KEY_ETC));
+    });
+    machine.files.remove(LibraryFolder() + L"\\vrm2\\vrmvers.txt");
+    run(kOemFrame, [&] {
+        EXPECT_THAT(keysSentByClicking({KEY_H7, KEY_V0, KEY_INFO, KEY_ETC}), ElementsAre(KEY_INFO, KEY_ETC));
+    });
+    run(kOffline, [&] {
+        EXPECT_THAT(keysSentByClicking({KEY_H7, KEY_V0, KEY_ETC}), ElementsAre(KEY_H7, KEY_V0, KEY_ETC));
     });
 }
 
