@@ -113,7 +113,7 @@ void HMIFace::resize() {
     trace(L".Form_Resize() Width=", Width(), L" Height=", Height());
     if (!canLayOut() || clampToScreen()) return;
     rescale();
-    traceKeyFont();
+    if (keysTakeTheFont()) traceKeyFont();
 }
 
 bool HMIFace::clampToScreen() {

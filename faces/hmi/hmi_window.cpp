@@ -128,8 +128,7 @@ bool HmiWindow::canLayOut() {
 }
 
 void HmiWindow::refreshKeyFonts() {
-    // In any other layout mode the old-style keys only scale with the window.
-    if (!usesSoftKeys() && host_.HostLayoutMode != 1) return;
+    if (!keysTakeTheFont()) return;
     const double size = FaceTools::Str2Dbl(face()->ActiveFontSize(fontSizeIndex(Width())));
     keys().setFonts(face()->ActiveFont(), size);
 }

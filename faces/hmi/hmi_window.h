@@ -67,6 +67,8 @@ protected:
     /// Takes the layout as it stands for the one that all later sizes are scaled from.
     void recordDesign();
     bool canLayOut();
+    /// Whether the H and V keys take the face's font; in any other layout mode old-style keys only scale.
+    bool keysTakeTheFont() const { return usesSoftKeys() || host_.HostLayoutMode == 1; }
     /// Gives the H and V keys the face's font, in the size for the window's width.
     void refreshKeyFonts();
     void traceResize(const std::wstring& screen);

@@ -236,6 +236,23 @@ TEST_F(HmiKeysTest, TheFontOfTheTextKeysFollowsTheWindowsWidth) {
     }
 }
 
+TEST_F(HmiKeysTest, HMIFaceTracesTheFontOfV1OnlyWhereTheKeysTakeTheFont) {
+    SystemLog::LogInfoSetModuleId(L"52");
+    const std::pair<int, bool> modes[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& [mode, traced] : modes) {
+        runWithKeys(kOemFrame, mode, [&] {
+            clearLog();
+            window().SetWidth(12000);
+            EXPECT_EQ(std::ranges::count_if(logLines(),
+                                            [](const auto& line) {
+                                                return line.starts_with(
+                                                    L"M:0052        Fortsetzung... SK FontSize: ");
+                                            }),
+                      traced ? 1 : 0);
+        });
+    }
+}
+
 TEST_F(HmiKeysTest, ANewLanguageGivesItsFontToTheTextKeysOfModesZeroAndOne) {
     useLanguageTexts();
     for (const int mode : {0, 1, 2}) {
