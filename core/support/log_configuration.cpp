@@ -1,9 +1,12 @@
 #include "core/support/log_configuration.h"
 
+#include <optional>
+
 #include "core/support/error_trap.h"
 #include "core/support/system_log.h"
 #include "core/support/xml_dom_helper.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace quavface::SystemLog {
 namespace {
@@ -16,9 +19,16 @@ int rangeBound(const XmlNode& range, const std::wstring& name) {
     return toInt16(toNumber(*text));
 }
 
+/// An empty attribute is as good as none: neither names a file nor sets a limit.
+std::optional<std::wstring> givenAttribute(const XmlNode& node, const std::wstring& name) {
+    auto value = node.attribute(name);
+    if (value && trim(*value).empty()) value.reset();
+    return value;
+}
+
 void applyFileSettings(const XmlNode& settings) {
-    const auto name = settings.attribute(L"fileName");
-    const auto size = settings.attribute(L"fileSize");
+    const auto name = givenAttribute(settings, L"fileName");
+    const auto size = givenAttribute(settings, L"fileSize");
     const std::int32_t limit = size ? toInt32(toNumber(*size)) : kDefaultLogFileSize;
     name ? LogInfoFileNameSet(*name, limit) : nameFileAfterTitle(limit);
 }

@@ -97,10 +97,12 @@ TEST_F(LogSetupTest, AFileReplacesTheDefaults) {
 }
 
 TEST_F(LogSetupTest, MissingAttributesTakeTheDefaultsAndAnEmptyRangeTextClears) {
-    load(R"(<Log fileName="trace" fileSize="1" moduleId="10"/>)");
-    load("<Log/>");
-    EXPECT_EQ(log.LogFilePath, L"c:\\quav\\app\\zul.log");
-    EXPECT_EQ(log.LogFileSize, 65536);
+    for (const char* defaults : {"<Log/>", "<Log fileName='' fileSize=' '/>"}) {
+        load(R"(<Log fileName="trace" fileSize="1" moduleId="10"/>)");
+        load(defaults);
+        EXPECT_EQ(log.LogFilePath, L"c:\\quav\\app\\zul.log") << defaults;
+        EXPECT_EQ(log.LogFileSize, 65536) << defaults;
+    }
     EXPECT_TRUE(LogInfoIsEnabled(10));
     load(R"(<Log moduleId=""/>)");
     EXPECT_FALSE(LogInfoIsEnabled(10));
