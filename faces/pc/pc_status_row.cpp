@@ -36,9 +36,8 @@ void PcStatusRow::showRecall(bool IsEnabled, bool IsSelected) {
 
 void PcStatusRow::showEtc(bool IsEnabled, bool IsSelected) {
     if (!IsEnabled) row_.KeyEtc->SetVisible(false);
+    // The progress bar keeps the place of the last RECALL update.
     row_.placeForEtc(IsEnabled, kGaps);
-    // The dialog row is back over the end of a shifted bar, which would look full long before it is.
-    if (recall_.uncovered) row_.ProgressBar->SetWidth(row_.DialogRow->Left() - row_.ProgressBar->Left());
     note(etc_, IsEnabled, IsSelected);
 }
 

@@ -170,24 +170,25 @@ TEST_P(PcWindowTest, TheStatusRowMakesRoomForRecallAndEtcAndKeepsThemWithinReach
     struct Step {
         int key;
         bool enabled;
-        double barLeft, barWidth, dialogLeft, dialogNarrower, versionLeft;
+        double barLeft, dialogLeft, dialogNarrower, versionLeft;
     };
-    // ETC counts as shown from the activation until it is first disabled.
+    // ETC counts as shown from the activation until it is first disabled. The bar keeps the place of the
+    // last RECALL update, also where the dialog row comes back over its end.
     const Step steps[] = {
-        {KEY_RECALL, true, 380, 1700, 2080, 620, 8180}, {KEY_RECALL, false, 0, 1700, 1700, 310, 8180},
-        {KEY_ETC, false, 0, 1700, 1700, 0, 8180},       {KEY_ETC, true, 0, 1700, 1700, 310, 7770},
-        {KEY_RECALL, true, 380, 1700, 2010, 310, 7770}, {KEY_ETC, false, 380, 1320, 1700, 0, 8180},
-        {KEY_RECALL, false, 0, 1700, 1700, 0, 8180},
+        {KEY_RECALL, true, 380, 2080, 620, 8180}, {KEY_RECALL, false, 0, 1700, 310, 8180},
+        {KEY_ETC, false, 0, 1700, 0, 8180},       {KEY_ETC, true, 0, 1700, 310, 7770},
+        {KEY_RECALL, true, 380, 2010, 310, 7770}, {KEY_ETC, false, 380, 1700, 0, 8180},
+        {KEY_RECALL, false, 0, 1700, 0, 8180},
     };
     const auto seenAt = [&](const forms::Control& place) {
         const auto texts = user::paintingOf(place).texts;
         return texts.empty() ? L"" : texts.front().text;
     };
     open([&] {
-        for (const auto& [key, enabled, barLeft, barWidth, dialogLeft, dialogNarrower, versionLeft] : steps) {
+        for (const auto& [key, enabled, barLeft, dialogLeft, dialogNarrower, versionLeft] : steps) {
             SCOPED_TRACE(testing::Message() << key << ' ' << enabled);
             enabled ? face->KeySet(key, 1000 + key, L"") : face->KeyClear(key);
-            EXPECT_THAT(boundsOf(L"ProgressBar"), IsRect(barLeft, 6180, barWidth, 340));
+            EXPECT_THAT(boundsOf(L"ProgressBar"), IsRect(barLeft, 6180, 1700, 340));
             EXPECT_THAT(boundsOf(L"DialogRow"),
                         IsRect(dialogLeft, 6200, (transponder() ? 6470 : 7730) - dialogNarrower, 310));
             if (transponder()) {
