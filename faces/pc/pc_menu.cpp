@@ -13,11 +13,12 @@ std::wstring mirrorKey(int index) {
     return join(L"mnuSK", index);
 }
 
-/// A key's caption in one line; a word that was divided at the line's end is whole again.
+/// A key's caption in one line; a word that was divided at the line's end is whole again. Every other hyphen
+/// belongs to the text.
 std::wstring menuText(std::wstring caption) {
     if (const auto lineEnd = caption.find(L"\r\n"); lineEnd != std::wstring::npos) {
         caption.erase(lineEnd, 2);
-        if (lineEnd > 0 && caption.find(L'-') == lineEnd - 1) caption.erase(lineEnd - 1, 1);
+        if (lineEnd > 0 && caption[lineEnd - 1] == L'-') caption.erase(lineEnd - 1, 1);
     }
     return FaceTools::Glob_ParseMenueText(caption);
 }

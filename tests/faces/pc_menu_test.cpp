@@ -116,6 +116,8 @@ TEST_P(PcMenuTest, AMirrorItemJoinsTheLinesOfItsKey) {
         {L"Neues  Programm", L"Neues Programm"},
         {L"Neues\r\nProgramm", L"NeuesProgramm"},
         {L"NC-Satz  lesen", L"NC-Satz lesen"},
+        {L"NC-Satz-\r\nlesen", L"NC-Satzlesen"},
+        {L"Satz\r\nNC-lesen", L"SatzNC-lesen"},
         {L"\r\nunten", L"unten"},
         {L"Ein- Aus", L"EinAus"},
     };
