@@ -36,7 +36,11 @@ TEST_P(PcToolbarTest, ASwitchConvertsTheFramesOnceAndFitsEveryMask) {
         face->MaskAddOnTop(L"Small", false);
         const auto dialogRow = boundsOf(L"DialogRow");
 
-        switchView(eLayoutToolbar);
+        face->EventSend(eLayoutToolbar, L"Test");
+        wait();
+        EXPECT_THAT(iconPlaces(), testing::Pointwise(testing::DoubleNear(0.05),
+                                                     {200, 850, 1500, 2150, 2800, 3450, 4100, 4750}))
+            << "before the row closes up";
         switchView(eLayoutToolbar);
         EXPECT_FALSE(control(L"fraHSKeys").Visible());
         EXPECT_THAT(boundsOf(L"fraVSKeys"), IsRect(60.092, -1, 9450, 770.04));
