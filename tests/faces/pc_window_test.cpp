@@ -205,14 +205,16 @@ TEST_P(PcWindowTest, TheStatusRowMakesRoomForRecallAndEtcAndKeepsThemWithinReach
 
 TEST_P(PcWindowTest, TheAutomatonPressesKeysUntilTheWindowCloses) {
     machine.system.setLibraryFolder(L"C:\\Auftrag");
-    machine.files.put(L"C:\\Auftrag\\TestKeys.ini", "[TEST]\nANZAHL=2\nKEY0=25\nTIME0=100\nKEY1=16\n");
+    // A key beyond 16 bits would otherwise press H0.
+    machine.files.put(L"C:\\Auftrag\\TestKeys.ini",
+                      "[TEST]\nANZAHL=3\nKEY0=25\nTIME0=100\nKEY1=16\nKEY2=70000\n");
     const auto app = module(L"app");
     open([&] {
         setAllKeys();
-        wait(29'000);
+        wait(35'500);
         EXPECT_EQ(calls(), Lines{L"app.1016"});
     });
-    EXPECT_THAT(errorLines(), IsEmpty());
+    EXPECT_THAT(errorLines(), ElementsAre(errorLine(2, 2, L".MainForm_FaceOpen() Overflow")));
 }
 
 }  // namespace
