@@ -66,10 +66,18 @@ void PcMenu::KeyUpdateMenue(const Face& face) {
     }
 }
 
+// A key cannot be added twice, so a failure takes back the items made so far: the next refresh begins again
+// with the first, and succeeds once what was in the way is gone.
 void PcMenu::createMirror() {
-    for (int i = KEY_H0; i <= KEY_V7; ++i) {
-        MenueAdd(mirrorKey(i), kSeparator, isHKey(i) ? Face::mnuFace_H_SK : Face::mnuFace_V_SK);
-        item(mirrorKey(i))->SetVisible(false);
+    int made = 0;
+    try {
+        for (; made <= KEY_V7; ++made) {
+            MenueAdd(mirrorKey(made), kSeparator, isHKey(made) ? Face::mnuFace_H_SK : Face::mnuFace_V_SK);
+            item(mirrorKey(made))->SetVisible(false);
+        }
+    } catch (const Error&) {
+        for (int i = KEY_H0; i < made; ++i) MenueRemove(mirrorKey(i));
+        throw;
     }
     MirrorItemsCreated = true;
 }

@@ -145,14 +145,17 @@ TEST_P(PcMenuTest, AMirrorItemSendsItsKeysEventWithoutTheTag) {
     });
 }
 
-TEST_P(PcMenuTest, AFailureToMakeTheMirrorIsLoggedEachTime) {
+TEST_P(PcMenuTest, AFailureToMakeTheMirrorIsLoggedEachTimeUntilWhatIsInTheWayIsGone) {
     open([&] {
         addMirrorParents();
         face->MenueAdd(L"mnuSK3", L"Taken");
         for (int i = 0; i < 2; ++i) {
             setAllKeys();
-            wait(kSettleMs);
+            EXPECT_EQ(menu(), L"H, V, Taken");
         }
+        face->MenueRemove(L"mnuSK3");
+        setAllKeys();
+        EXPECT_EQ(menu(), L"H(K0, K1, K2, K3, K4, K5, K6, K7), V(K8, K9, K10, K11, K12, K13, K14, K15)");
     });
     const auto line = testing::StartsWith(errorLine(17, 15, L".KeyUpdateMenue() "));
     EXPECT_THAT(errorLines(), ElementsAre(line, line));
