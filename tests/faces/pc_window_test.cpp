@@ -203,6 +203,47 @@ TEST_P(PcWindowTest, TheStatusRowMakesRoomForRecallAndEtcAndKeepsThemWithinReach
     });
 }
 
+TEST_P(PcWindowTest, TracesItsLifeUnderItsOwnName) {
+    machine.files.put(L"C:\\quav\\app\\SystemLog.xml", R"(<Log moduleId="51"/>)");
+    offerMask(L"Full");
+    const auto ownLines = [&] {
+        constexpr std::wstring_view kInformation = L"M:0051        ";
+        Lines lines;
+        for (const auto& line : logLines()) {
+            if (line.starts_with(kInformation) && !contains(line, L".KeyUpdate(")) {
+                lines.push_back(line.substr(kInformation.size()));
+            }
+        }
+        return lines;
+    };
+    open([&] {
+        face->KeySet(KEY_H0, 1000, L"Start  Job");
+        EXPECT_THAT(logLines(), testing::Contains(join(L"M:0051        ", name(),
+                                                       L".KeyUpdate( KeyIdx:0 , KeyText:Start  Job , "
+                                                       L"IsEnabled:True , IsSelected:False ) ")));
+        face->MaskAddOnTop(L"Full", true);
+        switchView(eLayoutToolbar);
+        nativeWindow().pressKey(user::functionKey(1));
+        face->MaskRemoveFromTop();
+    });
+    Lines expected{L".MainForm_FaceOpen() ",
+                   L".Form_Load() ",
+                   L".MakeNewSoftkeys() ",
+                   L".MoveSoftkeys() ",
+                   L".Form_Activate() ",
+                   L".MainForm_MaskAddOnTop(Control_MaskName :Full , MaskNumber :1 , FullSize :True ) ",
+                   L".MoveSoftkeys() ",
+                   L".Form_KeyDown() ",
+                   L".MainForm_MaskRemoveFromTop() ",
+                   L".MainForm_FaceClose() ",
+                   L".Form_QueryUnload() ",
+                   L".MainForm_FaceClose() ",
+                   L".MainForm_FaceClose():  Benötigte Zeit-> 0 mSek.",
+                   L".MainForm_FaceClose():  Benötigte Zeit-> 0 mSek."};
+    for (auto& line : expected) line.insert(0, name());
+    EXPECT_EQ(ownLines(), expected);
+}
+
 TEST_P(PcWindowTest, TheAutomatonPressesKeysUntilTheWindowCloses) {
     machine.system.setLibraryFolder(L"C:\\Auftrag");
     // A key beyond 16 bits would otherwise press H0.
