@@ -35,6 +35,9 @@ TEST_P(PcToolbarTest, ASwitchConvertsTheFramesOnceAndFitsEveryMask) {
         face->MaskAddOnTop(L"Full", true);
         face->MaskAddOnTop(L"Small", false);
         const auto dialogRow = boundsOf(L"DialogRow");
+        const auto opened = layout();
+        switchView(eLayoutSoftkey);
+        expectLayout(opened);
 
         face->EventSend(eLayoutToolbar, L"Test");
         wait();
