@@ -28,6 +28,7 @@ constexpr HmiTraits kHMI_PureFace{.window = {.name = L"HMI_PureFace",
                                   .softKeys = withSixKeys(kAllSoftKeys, false),
                                   .textKeys = withSixKeys(kAllTextKeys, true),
                                   .logsPresses = false,
+                                  .readsLayoutSettings = false,
                                   .softKeyPaintError = 7,
                                   .titleBarError = 14};
 

@@ -13,6 +13,8 @@ struct HmiTraits {
 
     bool readsApplicationName = true;  ///< from the host's soft key, with each language
     bool logsPresses = true;
+    /// The host's resolution and the Dorvane layout; else only the key style.
+    bool readsLayoutSettings = true;
 
     int softKeyPaintError;
     int titleBarError;

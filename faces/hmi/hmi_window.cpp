@@ -40,7 +40,7 @@ void HmiWindow::InitialisierungVRM() {
     face()->takeHostFonts();
     face()->SetActiveLanguage(hostStartLanguage());
     if (hmiTraits_.readsApplicationName) FaceTools::ReadActAreaAppText(face()->ActiveLanguage());
-    host_ = HostSettings::read();
+    host_ = hmiTraits_.readsLayoutSettings ? HostSettings::read() : HostSettings::readKeyLayout();
 }
 
 void HmiWindow::build(const ErrorTrap& opening) {

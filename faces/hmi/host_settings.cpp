@@ -23,13 +23,21 @@ int numberOrZero(const std::wstring& text) {
     return number;
 }
 
+int layoutMode() {
+    return numberOrZero(hostValue(L"BTSS-Settings", L"$VR_LAYOUT_MODE", L"1"));
+}
+
 }  // namespace
 
 HostSettings HostSettings::read() {
     return {.HostResolution = numberOrZero(hostValue(L"Control", L"RESOLUTION", L"0")),
-            .HostLayoutMode = numberOrZero(hostValue(L"BTSS-Settings", L"$VR_LAYOUT_MODE", L"1")),
+            .HostLayoutMode = layoutMode(),
             .DorvaneLayout = numberOrZero(dorvaneValue(L"DN")),
             .DorvaneDiffHeight = numberOrZero(dorvaneValue(L"DiffHeight"))};
+}
+
+HostSettings HostSettings::readKeyLayout() {
+    return {.HostLayoutMode = layoutMode()};
 }
 
 std::wstring hostStartLanguage() {

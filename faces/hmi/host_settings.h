@@ -13,6 +13,8 @@ struct HostSettings {
     int DorvaneDiffHeight = 0;  ///< twips by which that layout moves the content down
 
     static HostSettings read();
+    /// The layout mode alone, for a window of a fixed size and layout.
+    static HostSettings readKeyLayout();
 };
 
 /// The language that the host starts with.

@@ -1,4 +1,5 @@
 #include "core/support/process_state.h"
+#include "core/support/system_log.h"
 #include "tests/faces/hmi_test.h"
 
 namespace quavface {
@@ -34,6 +35,21 @@ TEST_F(HmiHostTest, StartsWithTheHostsSettingsOrTheDefaults) {
         EXPECT_EQ(face->ActiveLanguage(), L"FR");
         EXPECT_NE(window().SkByIndex(KEY_V1), nullptr);
     });
+}
+
+TEST_F(HmiHostTest, OnlyTheWindowsThatSizeThemselvesReadTheSizeSettings) {
+    SystemLog::LogInfoSetModuleId(L"17");
+    for (const auto style : {kTransponder, kPure}) {
+        run(style, [] {});
+        const auto reads = [&](const wchar_t* key) {
+            return std::ranges::count_if(logLines(), [&](const auto& line) { return contains(line, key); });
+        };
+        const int sizeReads = style == kPure ? 0 : 1;
+        EXPECT_EQ(reads(L"Key:$VR_LAYOUT_MODE,"), 1);
+        EXPECT_EQ(reads(L"Key:RESOLUTION,"), sizeReads);
+        EXPECT_EQ(reads(L"Section:Dorvane,"), 2 * sizeReads);
+        clearLog();
+    }
 }
 
 TEST_F(HmiHostTest, HoldsOneLinkWhileAWindowWithAHostIsOpen) {
