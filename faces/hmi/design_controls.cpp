@@ -136,8 +136,13 @@ void addToTransponder(forms::Form& window, Face& face, const WindowTraits& trait
     auto& cbResolution =
         strip.addList(L"cbResolution", ComboBox::kDropDown, 3360, 1155,
                       {L"640 x 480", L"800 x 600", L"1024 x 768", L"1280 x 1024", L"Vollbild"});
-    // These sizes are fixed in twips, whatever the screen.
-    cbResolution.Click = [&] { resizeTo(window, 0, 0, cbResolution.Text(), {15, 15}); };
+    // The four sizes of the list are fixed in twips, whatever the screen; any other text is in its pixels.
+    cbResolution.Click = [&] {
+        constexpr int kListedSizes = 4;
+        const bool listed = cbResolution.ListIndex() >= 0 && cbResolution.ListIndex() < kListedSizes;
+        resizeTo(window, 0, 0, cbResolution.Text(),
+                 listed ? TwipsPerPixel{15, 15} : platform().desktop->twipsPerPixel());
+    };
 }
 
 void addToPureFace(forms::Form& window, Face& face) {

@@ -82,6 +82,10 @@ TEST_F(HmiDesignTest, TheTranspondersSizesAreInTwipsAndStartAtTheCorner) {
         EXPECT_THAT(window().Bounds(), IsRect(0, 0, 12000, 9000));
         choose(L"cbResolution", L"Vollbild");
         EXPECT_THAT(window().Bounds(), IsRect(0, 0, 1024 * 12, 768 * 12));
+        // A size that is not in the list is in pixels of this screen.
+        combo(L"cbResolution").SetText(L" 700 x 500 ");
+        combo(L"cbResolution").Click();
+        EXPECT_THAT(window().Bounds(), IsRect(0, 0, 700 * 12, 500 * 12));
     });
 }
 
