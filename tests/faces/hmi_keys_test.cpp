@@ -182,6 +182,25 @@ TEST_F(HmiKeysTest, TheStatusRowMakesRoomForRecallAndEtc) {
     }
 }
 
+TEST_F(HmiKeysTest, ThePureFacesRowTakesTheButtonsWidthsAtTheMomentOfTheMove) {
+    const struct {
+        int mode;
+        double progressLeft, dialogLeft, versionLeft;
+    } cases[] = {{kNewStyle, 295, 1625, 6605}, {kOldStyle, 265, 1665, 6695}};
+    for (const auto& c : cases) {
+        runWithKeys(kPure, c.mode, [&] {
+            control(L"KeyRecall").SetWidth(225);
+            control(L"KeyEtc").SetWidth(195);
+            enable(KEY_RECALL);
+            EXPECT_EQ(bounds(L"ProgressBar").left, c.progressLeft);
+            EXPECT_THAT(bounds(L"DialogRow"), IsRect(c.dialogLeft, 6820, 5275, 290));
+            face->KeyClear(KEY_RECALL);
+            enable(KEY_ETC);
+            EXPECT_EQ(bounds(L"lblVersion").left, c.versionLeft);
+        });
+    }
+}
+
 TEST_F(HmiKeysTest, ADisabledRecallKeyDoesNotCoverTheProgressBar) {
     runWithKeys(kTransponder, kNewStyle, [&] {
         EXPECT_EQ(&user::widgetOver(key(KEY_RECALL)), &user::widgetOver(control(L"ProgressBar")));

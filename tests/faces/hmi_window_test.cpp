@@ -35,6 +35,21 @@ TEST_F(HmiWindowTest, EachWindowHasItsOwnRowAndMaskArea) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(HmiWindowTest, ThePureFaceReturnsFromOpeningAtOnceAndStartsUpInTheApplicationsLoop) {
+    const auto m = module(L"m");
+    const auto start = machine.clock.elapsed();
+    EXPECT_EQ(face->FaceOpen(kPure, L"Test"), 0);
+    EXPECT_EQ(machine.clock.elapsed(), start);
+    EXPECT_TRUE(window().Visible());
+    machine.loop.runFor(1990);
+    EXPECT_THAT(m->events, IsEmpty());
+    machine.loop.runFor(20);
+    ASSERT_EQ(m->events.size(), 1U);
+    EXPECT_EQ(m->events[0]->Id(), eFaceStartup);
+    face->FaceClose();
+    EXPECT_FALSE(window().IsLoaded());
+}
+
 TEST_F(HmiWindowTest, TakesItsSizeFromTheHostOrElseFromItsFile) {
     const struct {
         const char* resolution;
