@@ -111,6 +111,22 @@ TEST_F(HmiKeysTest, TheAutomatonPressesOnlyKeysThatTheWindowHas) {
     EXPECT_THAT(logLines(), Contains(L"M:0011        KeyText_Click Index = 25"));
 }
 
+TEST_F(HmiKeysTest, ClosingStopsTheAutomatonBeforeTheMasksAreFreed) {
+    installIn(L"C:\\Auftrag\\app");
+    put(L"TestKeys.ini", "[TEST]\nANZAHL=1\nKEY0=16\nTIME0=100");
+    offerMask(L"slow")->onFree = [&] { wait(2000); };  // across the first press, 30 s after the opening
+    for (const auto style : {kTransponder, kPure}) {
+        run(style, [&] {
+            EXPECT_THAT(keysSentBy([&] {
+                            face->MaskAddOnTop(L"slow", true);
+                            wait(27'000);
+                            face->FaceClose();
+                        }),
+                        IsEmpty());
+        });
+    }
+}
+
 TEST_F(HmiKeysTest, WhereADoubleBlankBreaksTheLineAndWhereABlankTextHidesTheKey) {
     for (const auto style : {kOemFrame, kTransponder, kPure}) {
         for (const int mode : {kNewStyle, kOldStyle}) {

@@ -11,7 +11,8 @@ protected:
     Automaton() : FaceTest({}) {}
 
     /// "key@millisecond" for each press of the first two minutes.
-    Lines play(const std::string& entries, const std::wstring& folder = L"c:\\Auftrag") {
+    Lines play(const std::string& entries, const std::wstring& folder = L"c:\\Auftrag",
+               std::int64_t forMs = 120'000) {
         process().AppDirectory = folder;
         machine.files.put(folder + L"\\TestKeys.ini", "[TEST]\n" + entries);
         clearLog();
@@ -22,7 +23,7 @@ protected:
             presses.push_back(join(key, L'@', machine.clock.elapsed() - start));
         });
         const auto masterTimer = machine.loop.startTimer(10, [&] { face->MasterTick(); });
-        machine.loop.runFor(120'000);
+        machine.loop.runFor(forMs);
         return presses;
     }
 };
@@ -39,6 +40,17 @@ TEST_F(Automaton, PlaysItsEntriesOnTime) {
     for (const auto& [entries, presses] : cases) EXPECT_EQ(play(entries), presses) << entries;
     EXPECT_EQ(play("ANZAHL=1\nKEY0=3\n", L"c:\\plant"), Lines{});
     EXPECT_EQ(logLines(), Lines{});
+}
+
+TEST_F(Automaton, EndsAtTheTickOfTheLastEntry) {
+    const std::string entries = "ANZAHL=2\nROUNDS=0\nKEY0=3\nTIME0=1000\nKEY1=-1\n";
+    const Lines start{
+        L"M:9999        PCFace.MainForm_FaceOpen(): Starte Testautomat 0 Durchläufe mit 2 Tasten."};
+    EXPECT_EQ(play(entries, L"c:\\Auftrag", 30'999), Lines{L"3@30000"});
+    EXPECT_EQ(logLines(), start);
+    play(entries, L"c:\\Auftrag", 31'000);
+    EXPECT_EQ(logLines().size(), 2U);
+    EXPECT_EQ(logLines().back(), L"M:9999        PCFace.TestTimer_OnTimer(): Testautomat ist fertig!");
 }
 
 TEST_F(Automaton, AKeyBeyond16BitsIsLoggedAndSkipped) {
