@@ -15,8 +15,9 @@ public:
     STDMETHODIMP MaskRemoveFromTop(VARIANT_BOOL* result) override {
         return this->fetch(result, &Native::MaskRemoveFromTop);
     }
+    /// Only True switches on: a caller's 1 is not True.
     STDMETHODIMP MaskFocus(VARIANT_BOOL* setFocus) override {
-        return this->call(&Native::MaskFocus, setFocus);
+        return this->call([&](Native& target) { target.MaskFocus(in(setFocus) == VARIANT_TRUE); });
     }
     STDMETHODIMP GetFaceForm(IDispatch** result) override {
         return this->fetch(result, &Native::GetFaceForm);

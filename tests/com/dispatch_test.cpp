@@ -67,5 +67,17 @@ TEST_F(Dispatch, TheWindowAnswersByNameForAllItsInterfaces) {
     EXPECT_EQ(describe(*invoke(face.get(), L"ModuleIsRegistred", {*object(window.get())}).result), L"11:-1");
 }
 
+TEST_F(Dispatch, OnlyTrueEnablesThePureFace) {
+    open();
+    const HWND window = FindWindowW(L"quavface.Window", L"com_tests");
+    ASSERT_TRUE(window);
+    for (const VARIANT_BOOL value : {VARIANT_FALSE, VARIANT_TRUE, VARIANT_BOOL{1}, VARIANT_TRUE}) {
+        VARIANT_BOOL focus = value;
+        EXPECT_HRESULT_SUCCEEDED(face->MaskFocus(&focus));
+        EXPECT_EQ(IsWindowEnabled(window) != FALSE, value == VARIANT_TRUE) << value;
+        EXPECT_EQ(focus, value);
+    }
+}
+
 }  // namespace
 }  // namespace client
