@@ -62,12 +62,20 @@ void HMI_PureFace::resize() {
     // A pass takes the row as it finds it for the new base, so the room of the two keys would add up.
     if (!process().FontBaseRefreshPending) row.restore();
     FaceTools::FormResize(*this);
-    if (row.KeyRecall->Visible()) placeRow(KEY_RECALL, true);
-    if (row.KeyEtc->Visible()) placeRow(KEY_ETC, true);
+    // The room is made again in the order in which the keys were painted.
+    const int firstRowKey = lastRowKey_ == KEY_RECALL ? KEY_ETC : KEY_RECALL;
+    for (const int index : {firstRowKey, lastRowKey_}) {
+        if ((index == KEY_RECALL ? row.KeyRecall : row.KeyEtc)->Visible()) placeRow(index, true);
+    }
     refreshKeyFonts();
     traceResize(
         join(L" Screen Width: ", forms::Screen::Width(), L" Screen.height: ", forms::Screen::Height()));
     traceKeyFont();
+}
+
+void HMI_PureFace::followRowKey(int index, bool enabled) {
+    HmiWindow::followRowKey(index, enabled);
+    lastRowKey_ = index;
 }
 
 void HMI_PureFace::WriteVersion(const std::wstring& VersionText) {

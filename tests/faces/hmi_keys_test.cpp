@@ -217,6 +217,21 @@ TEST_F(HmiKeysTest, ThePureFacesRowTakesTheButtonsWidthsAtTheMomentOfTheMove) {
     }
 }
 
+TEST_F(HmiKeysTest, ThePureFaceKeepsItsRowThroughResizes) {
+    for (const auto& order : {std::vector{KEY_ETC, KEY_RECALL}, std::vector{KEY_RECALL, KEY_ETC}}) {
+        for (const int mode : {kNewStyle, kOldStyle}) {
+            runWithKeys(kPure, mode, [&] {
+                for (const int index : order) enable(index);
+                const auto placed = bounds(L"DialogRow");
+                for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
+                EXPECT_THAT(bounds(L"DialogRow"),
+                            IsRect(placed.left, placed.top, placed.width, placed.height))
+                    << order.front();
+            });
+        }
+    }
+}
+
 TEST_F(HmiKeysTest, ADisabledRecallKeyDoesNotCoverTheProgressBar) {
     runWithKeys(kTransponder, kNewStyle, [&] {
         EXPECT_EQ(&user::widgetOver(key(KEY_RECALL)), &user::widgetOver(control(L"ProgressBar")));
