@@ -31,7 +31,8 @@ bool BTV40Face::translateFunctionKey(Face& face, KeyStroke stroke) {
     if (stroke == KeyStroke{functionKey(1), 0}) {
         bars.toggle(face, true);
     } else if (const auto position = barPositionOf(stroke.keyCode)) {
-        bars.press(face, *position);
+        // ETC went off above, for every function key.
+        bars.press(face, *position, false);
     } else if (stroke.keyCode == functionKey(10)) {
         face.SetKeyEnabled(KEY_ETC, true);
         face.KeyEventSend(KEY_ETC);

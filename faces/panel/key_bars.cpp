@@ -34,9 +34,15 @@ bool KeyBars::toggle(Face& face, bool withEtc) {
     return true;
 }
 
-void KeyBars::press(Face& face, int position) {
-    face.KeyEventSend((m_bHSKeysShown ? KEY_H0 : KEY_V0) + position);
-    returnToVertical(face);
+void KeyBars::press(Face& face, int position, bool etcOffForVKey) {
+    if (m_bHSKeysShown) {
+        show(false);
+        face.KeyEventSend(KEY_H0 + position);
+        face.SetKeyEnabled(KEY_ETC, false);
+    } else {
+        face.KeyEventSend(KEY_V0 + position);
+        if (etcOffForVKey) face.SetKeyEnabled(KEY_ETC, false);
+    }
 }
 
 void KeyBars::show(bool horizontal) {

@@ -61,7 +61,7 @@ bool MTXFace::translateFunctionKey(Face& face, KeyStroke stroke) {
             face.KeyEventSend(KEY_ETC);
         }
     } else if (const auto position = barPositionOf(stroke.keyCode); position && stroke.shift == 0) {
-        bars.press(face, *position);
+        bars.press(face, *position, true);
     } else {
         return false;
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/faces/panel_test.h"
 
 namespace quavface {
@@ -15,12 +17,15 @@ struct Outcome {
     bool etc;
     std::vector<int> sent = {};
     bool consumed = true;
+    /// How often ETC was set, each of which the face shows again.
+    int etcRepaints = 0;
 
     bool operator==(const Outcome&) const = default;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
-    *out << testing::PrintToString(std::tie(outcome.bar, outcome.etc, outcome.sent, outcome.consumed));
+    *out << testing::PrintToString(
+        std::tie(outcome.bar, outcome.etc, outcome.sent, outcome.consumed, outcome.etcRepaints));
 }
 
 /// The key that function key `f`, 2 to 9, stands for.
@@ -28,21 +33,30 @@ int keyAbove(int f, const std::string& bar) {
     return (bar == "H" ? KEY_H0 : KEY_V0) + f - 2;
 }
 
+// Every function key first takes ETC away, then sets it again where the table says so.
 Outcome btv40Table(int f, int shift, const Outcome& before, bool /*showEtc*/) {
-    if (f == 1 && shift == 0) return before.bar == "H" ? Outcome{"V", false} : Outcome{"H", true};
-    if (f >= 2 && f <= 9) return {"V", false, {keyAbove(f, before.bar)}};
-    if (f == 10) return {before.bar, true, {KEY_ETC}};
+    if (f == 1 && shift == 0)
+        return before.bar == "H" ? Outcome{"V", false, {}, true, 2} : Outcome{"H", true, {}, true, 2};
+    if (f >= 2 && f <= 9) return {"V", false, {keyAbove(f, before.bar)}, true, before.bar == "H" ? 2 : 1};
+    if (f == 10) return {before.bar, true, {KEY_ETC}, true, 2};
     const bool isFunctionKey = f >= 1 && f <= 12;
-    return {before.bar, before.etc && !isFunctionKey, {}, false};
+    return {before.bar, before.etc && !isFunctionKey, {}, false, isFunctionKey ? 1 : 0};
 }
 
 Outcome mtxTable(int f, int shift, const Outcome& before, bool showEtc) {
-    if (f == 1 && shift == 0) return before.bar == "H" ? Outcome{"V", false} : Outcome{"H", showEtc};
-    if (f >= 2 && f <= 9 && shift == 0) return {"V", false, {keyAbove(f, before.bar)}};
+    if (f == 1 && shift == 0)
+        return before.bar == "H" ? Outcome{"V", false, {}, true, 1} : Outcome{"H", showEtc, {}, true, 1};
+    if (f >= 2 && f <= 9 && shift == 0) return {"V", false, {keyAbove(f, before.bar)}, true, 1};
     if (f == 1 && shift == kShiftMask) {
-        return showEtc && before.bar == "H" ? Outcome{"H", true, {KEY_ETC}} : before;
+        return showEtc && before.bar == "H" ? Outcome{"H", true, {KEY_ETC}, true, 1} : before;
     }
     return {before.bar, before.etc, {}, false};
+}
+
+int etcRepaintsIn(const std::vector<std::wstring>& lines) {
+    return static_cast<int>(std::ranges::count_if(lines, [](const std::wstring& line) {
+        return line.find(L"Face.KeyUpdate( KeyIdx:18 ") != line.npos;
+    }));
 }
 
 TEST_P(BothPanels, TheKeyTableHoldsForEveryKeyModifierAndBarState) {
@@ -50,18 +64,21 @@ TEST_P(BothPanels, TheKeyTableHoldsForEveryKeyModifierAndBarState) {
     machine.desktop.otherWindows = {L"Indramat"};
     run(GetParam(), [&] {
         setAllKeys();
+        SystemLog::AddModuleRange(53, 54);
         face->MaskAddOnTop(L"Mask", true);
         auto& passedOn = dynamic_cast<headless::VirtualHosted&>(user::widgetOver(control(L"Mask1"))).keys;
         const auto check = [&](int f, int shift, const Outcome& before, bool showEtc) {
             if (bar() != before.bar) press(1);
             face->SetKeyShowEtc(showEtc);
             face->SetKeyEnabled(KEY_ETC, before.etc);
+            clearLog();
             press(f, shift);
             const Outcome outcome{bar(), face->KeyEnabled(KEY_ETC), keysSentTo(*mask),
-                                  std::exchange(passedOn, {}).empty()};
+                                  std::exchange(passedOn, {}).empty(), etcRepaintsIn(logLines())};
             EXPECT_EQ(outcome, (mtx() ? mtxTable : btv40Table)(f, shift, before, showEtc))
                 << 'F' << f << ", modifiers " << shift << ", bar " << before.bar << ", ETC " << before.etc
                 << ", KeyShowEtc " << showEtc;
+            EXPECT_THAT(errorLines(), IsEmpty());
         };
         // "F0" and F13 are the key codes next to the table.
         for (int f = 0; f <= 13; ++f) {
@@ -74,7 +91,6 @@ TEST_P(BothPanels, TheKeyTableHoldsForEveryKeyModifierAndBarState) {
         }
         // Only those two keys jump, with all modifiers, in each of the eight states.
         EXPECT_EQ(machine.desktop.activatedWindows, Lines(mtx() ? 0 : 2 * 8, L"Indramat"));
-        EXPECT_THAT(errorLines(), IsEmpty());
     });
 }
 
