@@ -20,6 +20,10 @@ void PanelWindow::MakeNewSoftkeys() {
     const auto add = [&](int index, forms::Control* container, const forms::Rect& bounds) {
         forms::SoftKey& key = addSoftKey(index, container, bounds, kPanelFont);
         key.SetVisible(index != KEY_INFO);
+        key.SetTabStop(false);
+        // Each V key that comes brings its bar to the front, as every later change of one does.
+        if (isVKey(index)) bars.returnToVertical(*face());
+        key.SetVRMColoring(false);
         key.SetActiveBackColor(kSelectedKeyColor);
         key.SetActiveForeColor(forms::kBlack);
         key.SetBackColor(kKeyColor);
@@ -53,7 +57,11 @@ void PanelWindow::paintKey(int index, const std::wstring& text, bool isEnabled, 
     forms::SoftKey& key = require(SkByIndex(index));
     // The operator is to see a V key that changes, unless a mask only sets it because it is being resized.
     if (isVKey(index) && !process().g_StatusRowLayout.passRunning) bars.returnToVertical(*face());
-    if (isTextKey(index)) key.SetCaption(twoLineCaption(text));
+    if (isTextKey(index)) {
+        key.SetPicture(nullptr);
+        key.SetForeColor(forms::kWhite);
+        key.SetCaption(twoLineCaption(text));
+    }
     key.SetState(softKeyState(isEnabled, isSelected));
     if (index == KEY_RECALL || index == KEY_ETC) {
         (index == KEY_RECALL ? row.KeyRecall : row.KeyEtc)->SetVisible(isEnabled);

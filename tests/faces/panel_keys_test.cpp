@@ -171,6 +171,15 @@ TEST_P(BothPanels, OnlyARepaintedVKeyBringsTheVerticalBarBack) {
     });
 }
 
+TEST_P(BothPanels, EveryVKeyThatIsMadeOrClearedBringsTheVerticalBarAndTakesEtcAway) {
+    SystemLog::AddModuleRange(53, 54);
+    run(GetParam(), [&] {
+        EXPECT_EQ(bar(), "V");
+        // Eight V keys made, eight cleared, and ETC cleared itself.
+        EXPECT_EQ(etcRepaintsIn(logLines()), 17);
+    });
+}
+
 TEST_P(BothPanels, KeysShowTheirTextAndState) {
     run(GetParam(), [&] {
         EXPECT_EQ(softKey(KEY_V2).State(), forms::SoftKey::kDisabled);
