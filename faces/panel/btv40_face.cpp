@@ -21,9 +21,9 @@ constexpr forms::Twips kFreeBelow = 350;
 
 BTV40Face::BTV40Face() : PanelWindow(kTraits, kDesign) {}
 
-void BTV40Face::placeOnScreen(const ErrorTrap& activation) {
+forms::Rect BTV40Face::placement(const ErrorTrap& /*activation*/) const {
     const forms::Rect screen = screenBounds();
-    activation.step([&] { Move({0, kFreeAbove, screen.width, screen.height - kFreeAbove - kFreeBelow}); });
+    return {0, kFreeAbove, screen.width, screen.height - kFreeAbove - kFreeBelow};
 }
 
 bool BTV40Face::translateFunctionKey(Face& face, KeyStroke stroke) {

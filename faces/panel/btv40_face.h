@@ -10,7 +10,7 @@ public:
     BTV40Face();
 
 private:
-    void placeOnScreen(const ErrorTrap& activation) override;
+    forms::Rect placement(const ErrorTrap& activation) const override;
     bool translateFunctionKey(Face& face, KeyStroke stroke) override;
     void noteOtherKey(KeyStroke stroke) override { JumpToBR(stroke.shift); }
     /// With Shift, Ctrl and Alt held, brings the panel's own application to the front.

@@ -40,11 +40,10 @@ void MTXFace::Form_Resize() {
     PanelWindow::Form_Resize();
 }
 
-void MTXFace::placeOnScreen(const ErrorTrap& activation) {
-    const forms::Rect size = storedSize(activation);
+void MTXFace::moveTo(const forms::Rect& place, const ErrorTrap& activation) {
     const auto state = WindowState();
     if (state == WindowState::Minimized) SetWindowState(WindowState::Normal);
-    activation.step([&] { Move(size); });
+    activation.step([&] { Move(place); });
     SetWindowState(state);
 }
 

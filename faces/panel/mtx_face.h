@@ -12,7 +12,8 @@ public:
 private:
     void createControls() override;
     void Form_Resize() override;
-    void placeOnScreen(const ErrorTrap& activation) override;
+    forms::Rect placement(const ErrorTrap& activation) const override { return storedSize(activation); }
+    void moveTo(const forms::Rect& place, const ErrorTrap& activation) override;
     bool translateFunctionKey(Face& face, KeyStroke stroke) override;
 };
 

@@ -47,8 +47,9 @@ void PanelWindow::Form_Activate() {
     const auto activation = trap(1, L".Form_Activate() ");
     trace(activation.procedure);
     bars.showVertical();
+    const forms::Rect place = placement(activation);
     layOut();
-    placeOnScreen(activation);
+    moveTo(place, activation);
     activation.step([&] { face()->SetActiveLanguage(FaceTools::GetLanguageCode(L"GR")); });
 }
 

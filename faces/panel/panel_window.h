@@ -36,8 +36,11 @@ protected:
     void createControls() override;
     void Form_Resize() override;
 
-    /// Where every activation puts the window.
-    virtual void placeOnScreen(const ErrorTrap& activation) = 0;
+    /// Where every activation puts the window. Read before the layout pass, which it does not change.
+    virtual forms::Rect placement(const ErrorTrap& activation) const = 0;
+    virtual void moveTo(const forms::Rect& place, const ErrorTrap& activation) {
+        activation.step([&] { Move(place); });
+    }
     /// The panel's table for F1 to F12; true consumes the key.
     virtual bool translateFunctionKey(Face& face, KeyStroke stroke) = 0;
     /// Every other key, which is then passed on.

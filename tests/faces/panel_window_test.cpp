@@ -162,6 +162,20 @@ TEST_P(BothPanels, AnActivationLeavesTheWindowStateAsItIs) {
     });
 }
 
+TEST_F(PanelTest, MtxReadsFaceIniBeforeTheLayoutPassOfAnActivation) {
+    run(kMTX, [&] {
+        SystemLog::AddModuleRange(17, 17);
+        clearLog();
+        nativeWindow().activate(true);
+        auto lines = logLines();
+        std::erase_if(
+            lines, [](const std::wstring& line) { return !line.starts_with(L"M:0017        FaceTools."); });
+        EXPECT_THAT(
+            lines, ElementsAre(StartsWith(L"M:0017        FaceTools.IniGet( Datei:"),
+                               testing::HasSubstr(L"Key:Height,"), L"M:0017        FaceTools.FormResize() "));
+    });
+}
+
 TEST_F(PanelTest, ADamagedFaceIniIsLoggedAndNeitherKeptNorFatalToTheLayout) {
     putIni(L"Face.ini", "[Size]\r\nWidth=wide\r\nHeight=9000");
     run(kMTX, [&] {
