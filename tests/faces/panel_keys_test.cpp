@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/usr_msg_box.h"
 #include "tests/faces/panel_test.h"
 
 namespace quavface {
@@ -214,6 +215,24 @@ TEST_P(BothPanels, AMessageBoxSwallowsTypingAndIsAnsweredByFunctionKey) {
         EXPECT_EQ(face->MsgBoxModal({.Prompt = L"Go on?"}), 1);
         EXPECT_EQ(softKey(KEY_V7).Caption(), L"K15");
     });
+}
+
+TEST_F(PanelTest, OnlyThePanelStylesHoldTheKeyboardInTheBoxsHiddenField) {
+    for (const FaceStyle style : {kBTV40, kMTX, FaceStyle::WINDOWS_PC, FaceStyle::HMI_PURE}) {
+        const bool panel = style == kBTV40 || style == kMTX;
+        run(style, [&] {
+            machine.loop.post([&] {
+                auto& box = dynamic_cast<usrMsgBox&>(*face->GetTopMask());
+                const forms::Control& field = *box.Controls().Item(L"txtFocus");
+                EXPECT_EQ(field.Left(), -1000);
+                EXPECT_EQ(field.Visible(), panel);
+                EXPECT_EQ(field.Enabled(), panel);
+                EXPECT_EQ(field.HasFocus(), panel);
+                face->EventSend(eOk, L"test");
+            });
+            EXPECT_EQ(face->MsgBoxModal({.Prompt = L"Go on?"}), 1) << static_cast<int>(style);
+        });
+    }
 }
 
 TEST_P(BothPanels, AnInputBoxTakesTheFocusFromTheHiddenField) {
