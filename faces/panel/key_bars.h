@@ -23,8 +23,8 @@ public:
     void showHorizontal(Face& face, bool withEtc);
     /// What F1 does; false when there is no bar to switch from.
     bool toggle(Face& face, bool withEtc);
-    /// Sends the key at `position`, 0 to 7, of the bar that is shown. An H key returns to the vertical bar,
-    /// and so takes ETC away; a V key does so only when `etcOffForVKey` asks for it.
+    /// Sends the key at `position`, 0 to 7, of the bar that is shown. An H key returns to the vertical bar
+    /// and takes ETC away; a V key takes it away only when `etcOffForVKey` says so.
     void press(Face& face, int position, bool etcOffForVKey);
 
 private:
