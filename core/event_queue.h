@@ -9,6 +9,7 @@
 #include "core/event.h"
 #include "core/module_registry.h"
 #include "core/timer_list.h"
+#include "platform/scope_exit.h"
 
 namespace quavface {
 
@@ -28,13 +29,18 @@ public:
     /// returns that event undistributed. Null when the face closes or the thread is asked to quit.
     EventPtr EventQueueLoop(std::span<const std::int32_t> waitIds);
 
-    /// Makes every running wait return null as soon as control comes back to it.
-    void endWaits();
+    /// For as long as the result is kept: every running wait returns null as soon as control comes back to
+    /// it, and every wait that begins returns null at once.
+    [[nodiscard]] auto closing() {
+        endWaits();
+        return scopedValue(closing_, true);
+    }
     void clear();
 
 private:
     class Wait;
 
+    void endWaits();
     /// The next event, once the pending window messages have run; null when there is none.
     EventPtr next();
 
@@ -44,6 +50,7 @@ private:
     std::deque<EventPtr> events_;
     std::vector<Wait*> waits_;
     bool busy_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace quavface

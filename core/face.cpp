@@ -74,7 +74,8 @@ void Face::FaceClose() {
 
 void Face::releaseReceivers() {
     const auto self = share(this);
-    events_.endWaits();
+    // Also a box that a leaving mask or module opens gets no answer.
+    const auto closing = events_.closing();
     masks_.clear();
     ModuleUnregisterAll();
     masks_.clear();  // whatever a module's Free has put there

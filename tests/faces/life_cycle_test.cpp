@@ -81,6 +81,8 @@ TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBox) {
     offerMask(L"mask");
     std::wstring typed = L"unanswered";
     int answer = 0;
+    int late = 0;
+    m->onFree = [&] { late = face->MsgBoxModal({L"late"}); };
     m->onEvent = [&](Event& e) {
         if (e.Id() == 1000) answer = face->MsgBoxModal({L"outer"});
         if (e.Id() == 1001) typed = face->InputBoxModal({L"inner"});
@@ -95,6 +97,7 @@ TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBox) {
               0);
     EXPECT_EQ(answer, -20);
     EXPECT_EQ(typed, L"");
+    EXPECT_EQ(late, -20);
     EXPECT_THAT(calls(), testing::AllOf(Contains(L"mask.Free").Times(1), Contains(L"m.Free").Times(1)));
     EXPECT_FALSE(process().ModalActive());
 }
