@@ -76,6 +76,20 @@ TEST_F(Box, InHmiPureItsKeysStandOneHigherAndWithoutTextsTheyAreEnglish) {
         FaceStyle::HMI_PURE);
 }
 
+TEST_F(Box, ElsewhereItsKeysShowTheirPicturesAndTheirTextsAsTips) {
+    useLanguageTexts();
+    run([&] {
+        face->MsgBoxNonModal({L"Save?"}, 3);
+        const auto look = [&](int key) { return join(face->KeyIcon(key), L" ", face->KeyTooltip(key)); };
+        const auto picture = [](const wchar_t* name) {
+            return process().AppDirectory + L"\\images\\" + name;
+        };
+        EXPECT_EQ((Lines{look(KEY_V7), look(KEY_V6), look(KEY_V5)}),
+                  (Lines{picture(L"OK.bmp Aye"), picture(L"No.bmp Nay"), picture(L"No.bmp Abandon")}));
+        face->MsgBoxEnd();
+    });
+}
+
 TEST_F(Box, AnInputBoxReturnsTheTypedTextOnlyOnOk) {
     run([&] {
         for (const auto& [key, result] : {std::pair{KEY_V7, L"Fräser"}, {KEY_V6, L""}}) {
