@@ -12,6 +12,7 @@
 #include "forms/combo_box.h"
 #include "forms/hosted_control.h"
 #include "platform/numbers.h"
+#include "platform/scope_exit.h"
 
 namespace quavface::FaceTools {
 namespace {
@@ -139,7 +140,8 @@ void FormResize(Form& form) {
     ErrorTrap{kFaceToolsModule, 7, L"FaceTools", L".FormResize: ", Wording::NumberLast}.step([&] {
         std::erase_if(process().formResize.BaseFontSizes,
                       [](const auto& entry) { return entry.first.expired(); });
-        process().g_StatusRowLayout.passRunning = true;
+        // Ended also by a failure, and a nested pass leaves the outer one running.
+        const auto running = scopedValue(process().g_StatusRowLayout.passRunning, true);
         // Scaled to nothing, no control could ever grow again.
         if (form.ScaleWidth() > 0 && form.ScaleHeight() > 0) {
             if (process().FirstLayoutPending) {
@@ -148,7 +150,6 @@ void FormResize(Form& form) {
                 layOut(form);
             }
         }
-        process().g_StatusRowLayout.passRunning = false;
     });
 }
 

@@ -112,6 +112,8 @@ TEST_F(LayoutTest, AFailureEndsThePassAndLeavesItPending) {
     EXPECT_THAT(errorLines(), ElementsAre(L"M:0017 E:0007 FaceTools.FormResize: No key (91)"));
     EXPECT_EQ(key->Left(), 1200);
     EXPECT_TRUE(process().FontBaseRefreshPending);
+    // Or the panel windows would take every later call of a key for one from a layout pass.
+    EXPECT_FALSE(process().g_StatusRowLayout.passRunning);
 }
 
 TEST_F(LayoutTest, FontsKeepWithinTheirLimits) {
