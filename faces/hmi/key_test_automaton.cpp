@@ -43,16 +43,21 @@ void KeyTestAutomaton::setUp(Face& face, Object& window, const ErrorTrap& openin
 }
 
 void KeyTestAutomaton::TestTimer_OnTimer() {
+    // Off while the key is handled: a handler that lets messages run must not see the next entry replayed.
+    TestTimer.SetEnabled(false);
     if (const Entry entry = TestKeys[TestStep]; entry.Key != kSkip) {
         ignoreError([&] { press_(entry.Key); });
         TestTimer.SetInterval(entry.Time);
     }
-    if (++TestStep < TestKeys.size()) return;
-    TestStep = 0;
-    if (++TestRoundsDone > TestRounds && TestRounds != kEndless) {
-        stop();
-        LogInfo(kAlwaysLogged, windowName_, L".TestTimer_OnTimer(): Testautomat ist fertig!");
+    if (++TestStep >= TestKeys.size()) {
+        TestStep = 0;
+        if (++TestRoundsDone > TestRounds && TestRounds != kEndless) {
+            stop();
+            LogInfo(kAlwaysLogged, windowName_, L".TestTimer_OnTimer(): Testautomat ist fertig!");
+            return;
+        }
     }
+    TestTimer.SetEnabled(true);
 }
 
 }  // namespace quavface

@@ -10,9 +10,9 @@ class Automaton : public FaceTest {
 protected:
     Automaton() : FaceTest({}) {}
 
-    /// "key@millisecond" for each press of the first two minutes.
+    /// "key@millisecond" for each press of the first two minutes. A press lets messages run for `pressMs`.
     Lines play(const std::string& entries, const std::wstring& folder = L"c:\\Auftrag",
-               std::int64_t forMs = 120'000) {
+               std::int64_t forMs = 120'000, std::int64_t pressMs = 0) {
         process().AppDirectory = folder;
         machine.files.put(folder + L"\\TestKeys.ini", "[TEST]\n" + entries);
         clearLog();
@@ -21,6 +21,7 @@ protected:
         KeyTestAutomaton automaton;
         automaton.setUp(*face, *face, {51, 2, L"PCFace", L".MainForm_FaceOpen() "}, [&](int key) {
             presses.push_back(join(key, L'@', machine.clock.elapsed() - start));
+            if (pressMs > 0) machine.loop.runFor(pressMs);
         });
         const auto masterTimer = machine.loop.startTimer(10, [&] { face->MasterTick(); });
         machine.loop.runFor(forMs);
@@ -51,6 +52,11 @@ TEST_F(Automaton, EndsAtTheTickOfTheLastEntry) {
     play(entries, L"c:\\Auftrag", 31'000);
     EXPECT_EQ(logLines().size(), 2U);
     EXPECT_EQ(logLines().back(), L"M:9999        PCFace.TestTimer_OnTimer(): Testautomat ist fertig!");
+}
+
+TEST_F(Automaton, APressThatLetsMessagesRunIsNotOvertakenByTheNext) {
+    EXPECT_EQ(play("ANZAHL=2\nKEY0=3\nTIME0=1000\nKEY1=4\nTIME1=1000\n", L"c:\\Auftrag", 40'000, 2500),
+              (Lines{L"3@30000", L"4@33500", L"3@37000"}));
 }
 
 TEST_F(Automaton, AKeyBeyond16BitsIsLoggedAndSkipped) {
