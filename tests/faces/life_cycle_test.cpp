@@ -1,4 +1,5 @@
 #include "core/support/process_state.h"
+#include "core/window/key_look.h"
 #include "tests/fixtures/window_test.h"
 
 namespace quavface {
@@ -146,6 +147,23 @@ TEST_P(LifeCycle, CallsAfterTheCloseDoNoHarm) {
     wait(5000);
     EXPECT_EQ(face->MaskCount(), 0);
     EXPECT_TRUE(machine.desktop.windows().empty());
+}
+
+TEST(KeyLook, OnlyTheFirstDoubleBlankBreaksTheCaption) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"", L""},
+        {L"Start", L"Start"},
+        {L"Neues Programm", L"Neues Programm"},
+        {L"Neues  Programm", L"Neues \r\nProgramm"},
+        {L"A  B  C", L"A \r\nB  C"},
+        {L"A   B", L"A \r\n B"},
+        {L"  A", L" \r\nA"},
+        {L"A  ", L"A \r\n"},
+    };
+    for (const auto& [text, caption] : cases) EXPECT_EQ(twoLineCaption(text), caption) << text;
+    EXPECT_EQ(softKeyState(false, true), forms::SoftKey::kSelected);
+    EXPECT_EQ(softKeyState(true, false), forms::SoftKey::kNormal);
+    EXPECT_EQ(softKeyState(false, false), forms::SoftKey::kDisabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStyles, LifeCycle,
