@@ -82,10 +82,18 @@ void EventQueue::EventSend(std::int32_t id, std::wstring context, Tags tags) {
 void EventQueue::EventQueueRun() {
     if (busy_) return;
     const auto running = scopedValue(busy_, true);
+    distributeAll();
+}
+
+void EventQueue::distributeAll() {
     while (const auto e = next()) EventDistribute(e, modules_, masks_);
 }
 
 EventPtr EventQueue::EventQueueLoop(std::span<const std::int32_t> waitIds) {
+    if (waitIds.empty()) {  // nothing to wait for: one pass until the queue is empty
+        distributeAll();
+        return nullptr;
+    }
     // The master tick's pump stands back, or it would hand the answer to the modules.
     const auto running = scopedValue(busy_, true);
     Wait wait(waits_);

@@ -26,7 +26,8 @@ public:
     void EventQueueRun();
 
     /// The wait of a modal box: keeps the face running until an event with one of the ids is next, and
-    /// returns that event undistributed. Null when the face closes or the thread is asked to quit.
+    /// returns that event undistributed. Null when the face closes or the thread is asked to quit. Without
+    /// ids it distributes until the queue is empty and returns null.
     EventPtr EventQueueLoop(std::span<const std::int32_t> waitIds);
 
     /// For as long as the result is kept: every running wait returns null as soon as control comes back to
@@ -41,6 +42,7 @@ private:
     class Wait;
 
     void endWaits();
+    void distributeAll();
     /// The next event, once the pending window messages have run; null when there is none.
     EventPtr next();
 

@@ -144,6 +144,12 @@ TEST_F(CoreTest, AWaitTakesItsAnswerOutOfTheQueueAndSleepsMeanwhile) {
     EXPECT_FALSE(process().ModalActive());
     face->MasterTick();
     EXPECT_EQ(calls(), Lines{L"m.8"});
+
+    // Without answers to wait for, it empties the queue and returns.
+    for (const int id : {7, 8}) face->EventSend(id, L"test");
+    EXPECT_EQ(face->EventQueueLoop({}), nullptr);
+    EXPECT_EQ(calls(), (Lines{L"m.7", L"m.8"}));
+    EXPECT_FALSE(process().ModalActive());
 }
 
 TEST_F(CoreTest, PreEventModulesTakeThePositionTheyAskFor) {
