@@ -42,7 +42,7 @@ void HMITransponder::resize() {
     if (!canLayOut()) return;
     rescale();
     traceResize({});
-    traceKeyFont();
+    if (keysTakeTheFont()) traceKeyFont();
 }
 
 }  // namespace quavface

@@ -286,20 +286,22 @@ TEST_F(HmiKeysTest, TheFontOfTheTextKeysFollowsTheWindowsWidth) {
     }
 }
 
-TEST_F(HmiKeysTest, HMIFaceTracesTheFontOfV1OnlyWhereTheKeysTakeTheFont) {
+TEST_F(HmiKeysTest, HMIFaceAndTheTransponderTraceTheFontOfV1OnlyWhereTheKeysTakeTheFont) {
     SystemLog::LogInfoSetModuleId(L"52");
     const std::pair<int, bool> modes[] = {{0, true}, {1, true}, {2, false}};
-    for (const auto& [mode, traced] : modes) {
-        runWithKeys(kOemFrame, mode, [&] {
-            clearLog();
-            window().SetWidth(12000);
-            EXPECT_EQ(std::ranges::count_if(logLines(),
-                                            [](const auto& line) {
-                                                return line.starts_with(
-                                                    L"M:0052        Fortsetzung... SK FontSize: ");
-                                            }),
-                      traced ? 1 : 0);
-        });
+    for (const auto style : {kOemFrame, kTransponder}) {
+        for (const auto& [mode, traced] : modes) {
+            runWithKeys(style, mode, [&] {
+                clearLog();
+                window().SetWidth(12000);
+                EXPECT_EQ(std::ranges::count_if(logLines(),
+                                                [](const auto& line) {
+                                                    return line.starts_with(
+                                                        L"M:0052        Fortsetzung... SK FontSize: ");
+                                                }),
+                          traced ? 1 : 0);
+            });
+        }
     }
 }
 
