@@ -21,6 +21,20 @@ using forms::Rect;
 
 constexpr Rect kPromptPlace{300, 480, 4305, 2175};
 constexpr forms::Twips kIconIndent = 420;
+/// Where the icon shows, whichever it is.
+constexpr forms::Twips kIconLeft = 120;
+constexpr forms::Twips kIconTop = 480;
+
+struct IconDesign {
+    StockIcon icon;
+    const wchar_t* name;
+    forms::Twips left;
+};
+/// In the order of `StockIcon`.
+constexpr std::array<IconDesign, 4> kIcons{{{StockIcon::Critical, L"icoCritical", 120},
+                                            {StockIcon::Question, L"icoQuestion", 1860},
+                                            {StockIcon::Exclamation, L"icoExclamation", 660},
+                                            {StockIcon::Information, L"icoInformation", 1260}}};
 
 constexpr std::int32_t kOkAndCancel = 1;
 /// An answer is its event's id less this.
@@ -69,8 +83,12 @@ void usrMsgBox::createControls() {
     txtInputbox =
         designText(all.add<forms::TextBox>(L"txtInputbox", frame), {240, 2160, 4095, 300}, 8.25, false);
     txtInputbox->SetVisible(false);
-    icon_ = design(all.add<forms::Image>(L"icon", frame), {120, 480, 480, 480});
-    icon_->SetVisible(false);
+    for (const auto& [icon, name, left] : kIcons) {
+        auto& image = icons_[static_cast<std::size_t>(icon)];
+        image = design(all.add<forms::Image>(name, frame), {left, 480, 480, 480});
+        image->SetVisible(false);
+        ignoreError([&] { image->SetPicture(platform().desktop->stockIcon(icon)); });
+    }
 }
 
 void usrMsgBox::init(const std::shared_ptr<Face>& f, const Variant& /*MaskTag*/) {
@@ -86,15 +104,22 @@ void usrMsgBox::init(const std::shared_ptr<Face>& f, const Variant& /*MaskTag*/)
 
         const bool onPanel = style == FaceStyle::BoschRexrothBTV40 || style == FaceStyle::MTX;
         txtFocus->SetLeft(-1000);
-        txtFocus->SetVisible(onPanel);
-        txtFocus->SetEnabled(onPanel);
-        if (onPanel) txtFocus->SetFocus();
+        if (onPanel) {
+            txtFocus->SetVisible(true);
+            txtFocus->SetEnabled(true);
+            txtFocus->SetFocus();
+        } else {
+            txtFocus->SetEnabled(false);
+            txtFocus->SetVisible(false);
+        }
     });
 }
 
 int usrMsgBox::MsgBoxModal(const std::wstring& prompt, std::int32_t buttons, const std::wstring& title) {
     return boxTrap(4, L".MsgBoxModal() ").valueOr(0, [&] {
         showMessage(prompt, buttons, title);
+        txtInputbox->SetVisible(false);
+        txtInputbox->SetTabStop(false);
         return waitForAnswer() - kAnswerBase;
     });
 }
@@ -141,6 +166,7 @@ void usrMsgBox::showInput(const std::wstring& prompt, const std::wstring& title)
     IsInputBox = true;
     showMessage(prompt, kOkAndCancel, title);
     txtInputbox->SetVisible(true);
+    txtInputbox->SetTabStop(true);
     txtInputbox->SetFocus();
 }
 
@@ -165,12 +191,14 @@ void usrMsgBox::SetMsgBoxKeys() {
 void usrMsgBox::SetMsgBoxIcon() {
     const auto icon = iconOf(Buttons);
     if (!icon) return;
-    ignoreError([&] { icon_->SetPicture(platform().desktop->stockIcon(*icon)); });
-    icon_->SetVisible(true);
+    const auto& image = icons_[static_cast<std::size_t>(*icon)];
+    image->SetVisible(true);
+    const auto place = scaled({kIconLeft, kIconTop, 0, 0});
+    image->Move({place.left, place.top, image->Width(), image->Height()});
 }
 
 void usrMsgBox::SetMsgText() {
-    if (!icon_->Visible()) return;
+    if (std::ranges::none_of(icons_, [](const auto& image) { return image->Visible(); })) return;
     Rect place = kPromptPlace;
     place.left += kIconIndent;
     place.width -= kIconIndent;
@@ -194,6 +222,7 @@ void usrMsgBox::UserControl_Resize() {
         control->Move(scaled(bounds));
         if (fontSize > 0) FontFunctions::setFontSize(*control, FontFunctions::checkSize(fontSize * factor));
     }
+    SetMsgBoxIcon();
     SetMsgText();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,7 +70,8 @@ private:
 
     std::shared_ptr<forms::Frame> fraMsgBox;
     std::shared_ptr<forms::Image> Image1;
-    std::shared_ptr<forms::Image> icon_;
+    /// Critical, question, exclamation, information: one of them shows, in the place of the first.
+    std::array<std::shared_ptr<forms::Image>, 4> icons_;
     std::shared_ptr<forms::Label> lblUniTitel;
     std::shared_ptr<forms::Label> lblUniMsgText;
     std::shared_ptr<forms::TextBox> txtInputbox;

@@ -193,10 +193,11 @@ TEST_F(Box, ScalesWithItsIconAndSurvivesAMissingTitleBar) {
     run([&] {
         face->MsgBoxNonModal({L"Prompt", L"Title"}, 64);
         EXPECT_TRUE(errorLines().at(0).starts_with(L"M:0016 E:0001 usrMsgBox.Modul_Init() 53: "));
+        EXPECT_THAT(part(L"icoInformation").Bounds(), IsRect(120, 480, 480, 480));
         EXPECT_THAT(part(L"lblUniMsgText").Bounds(), IsRect(720, 480, 3885, 2175));
 
         control(L"Mask1").Move({0, 0, 2 * 4710, 2 * 2685});
-        EXPECT_THAT(part(L"icon").Bounds(), IsRect(240, 960, 960, 960));
+        EXPECT_THAT(part(L"icoInformation").Bounds(), IsRect(240, 960, 960, 960));
         EXPECT_THAT(part(L"lblUniMsgText").Bounds(), IsRect(1440, 960, 7770, 4350));
         EXPECT_EQ(part(L"lblUniTitel").Font().Size, 19.5);
         control(L"Mask1").Move({0, 0, 2 * 4710, 2685});
