@@ -13,15 +13,12 @@ namespace {
 
 /// `buttons` and `boxId` are null where the call's line does not have them.
 void logCall(const wchar_t* member, const BoxTexts& texts, const std::int32_t* buttons,
-             const Variant* boxId) {
+             const std::wstring* boxId) {
     if (!LogInfoIsEnabled(kFaceModule)) return;
     auto line = join(L"Face.", member, L"( Prompt:", texts.Prompt);
     if (buttons) line += join(L",  Buttons:", *buttons);
     line += join(L",  Title:", texts.Title, L",  Helpfile:", texts.Helpfile, L",  Contex:", texts.Contex);
-    if (boxId) {
-        line += L",  BoxId:";
-        ignoreError([&] { line += boxId->text(); });  // an id without a text form is as good as any
-    }
+    if (boxId) line += join(L",  BoxId:", *boxId);
     LogInfo(kFaceModule, line, L") ");
 }
 
@@ -74,9 +71,12 @@ void Boxes::MsgBoxNonModal(const BoxTexts& texts, std::int32_t buttons, const Va
 
 void Boxes::InputBoxNonModal(const BoxTexts& texts, const Variant& boxId) {
     const auto keepFace = share(&face_);
-    logCall(L"InputBoxNonModal", texts, nullptr, &boxId);
-    keepOpen(open(faceTrap(12, L".InputBoxNonModal() "),
-                  [&](usrMsgBox& box) { box.InputBoxNonModal(texts.Prompt, texts.Title, boxId); }));
+    constexpr auto trap = faceTrap(12, L".InputBoxNonModal() ");
+    // The line names the id, so an id without a text form ends the call before anything has changed.
+    std::wstring idText;
+    if (!trap.step([&] { idText = boxId.text(); })) return;
+    logCall(L"InputBoxNonModal", texts, nullptr, &idText);
+    keepOpen(open(trap, [&](usrMsgBox& box) { box.InputBoxNonModal(texts.Prompt, texts.Title, boxId); }));
 }
 
 void Boxes::MsgBoxEnd() {

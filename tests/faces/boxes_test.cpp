@@ -174,11 +174,17 @@ TEST_F(Box, AnEndCallRemovesTheTopMaskWhateverItIs) {
 TEST_F(Box, OneThatCannotBeShownChangesNothing) {
     offerMask(L"mask");
     run([&] {
+        // Its line cannot name such an id.
+        face->InputBoxNonModal({L"object id"}, Variant(Variant::ObjectRef(face)));
         for (int i = 0; i < 32; ++i) face->MaskAddOnTop(L"mask", true);
         EXPECT_EQ(face->MsgBoxModal({L"full"}), 0);
         face->InputBoxNonModal({L"full"});
-        EXPECT_EQ(errorLines(), (Lines{L"M:0010 E:0007 Face.MsgBoxModal() 91: Object not set",
-                                       L"M:0010 E:0012 Face.InputBoxNonModal() 91: Object not set"}));
+        EXPECT_EQ(
+            errorLines(),
+            (Lines{
+                L"M:0010 E:0012 Face.InputBoxNonModal() 438: Object doesn't support this property or method",
+                L"M:0010 E:0007 Face.MsgBoxModal() 91: Object not set",
+                L"M:0010 E:0012 Face.InputBoxNonModal() 91: Object not set"}));
         EXPECT_EQ(face->MaskCount(), 32);
         face->MaskRemoveAll();
     });
