@@ -32,7 +32,6 @@ public:
     /// No further receiver shall see the event.
     void Clear();
     bool IsCleared() const { return cleared_; }
-    bool IsTouched() const { return touched_; }
 
     /// Raises an `Error` when a tag has no text form.
     std::wstring ToString() const;

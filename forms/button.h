@@ -10,7 +10,6 @@ public:
     static constexpr int kFlat = 0;
     static constexpr int kRaised = 1;
 
-    int Appearance() const { return appearance_; }
     void SetAppearance(int appearance) { restyle(appearance_, appearance); }
 
     void copyDesign(const PushControl& design);

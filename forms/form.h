@@ -40,7 +40,6 @@ public:
 
     const std::wstring& Caption() { return loaded().caption_; }
     void SetCaption(const std::wstring& caption);
-    PicturePtr Icon() { return loaded().icon_; }
     void SetIcon(const PicturePtr& icon);
     Color BackColor() { return loaded().backColor_; }
     void SetBackColor(Color color);

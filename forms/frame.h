@@ -11,7 +11,6 @@ public:
 
     std::wstring TypeName() const override { return L"Frame"; }
 
-    bool Border() const { return border_; }
     void SetBorder(bool border) { restyle(border_, border); }
 
     void copyDesign(const Frame& design);

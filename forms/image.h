@@ -17,7 +17,6 @@ public:
     const PicturePtr& Picture() const { return picture_; }
     void SetPicture(const PicturePtr& picture) { restyle(picture_, picture); }
     /// Fills the control; otherwise the picture is centred, and never enlarged.
-    bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch) { restyle(stretch_, stretch); }
 
     void copyDesign(const Image& design);

@@ -15,7 +15,6 @@ public:
     const std::wstring& Caption() const { return caption_; }
     void SetCaption(const std::wstring& caption) { restyle(caption_, caption); }
     /// A sunken border.
-    bool Border() const { return border_; }
     void SetBorder(bool border) { restyle(border_, border); }
 
     /// Lets an image of the same container show through the label. The image gets the colour

@@ -26,12 +26,9 @@ public:
     void SetPicture(const PicturePtr& picture) { restyle(picture_, picture); }
 
     /// The colours of a selected key.
-    Color ActiveBackColor() const { return activeBackColor_; }
     void SetActiveBackColor(Color color) { restyle(activeBackColor_, color); }
-    Color ActiveForeColor() const { return activeForeColor_; }
     void SetActiveForeColor(Color color) { restyle(activeForeColor_, color); }
     /// A selected key takes the machine's highlight colours instead of its own.
-    bool VRMColoring() const { return vrmColoring_; }
     void SetVRMColoring(bool on) { restyle(vrmColoring_, on); }
     /// In pixels; a small key keeps its border thinner, to leave room for the text.
     int BorderWidth() const { return borderWidth_; }
