@@ -1,3 +1,4 @@
+#include <bit>
 #include <set>
 #include <span>
 
@@ -8,16 +9,45 @@ namespace {
 
 using Names = std::set<std::wstring>;
 
+/// An array of `type` that is allocated, its elements empty.
+OwnedVariant emptyArray(VARTYPE type, std::vector<SAFEARRAYBOUND> bounds) {
+    OwnedVariant value(raw(VT_ARRAY | type));
+    value->parray = SafeArrayCreate(type, static_cast<UINT>(bounds.size()), bounds.data());
+    return value;
+}
+
+/// Sends every answer of a box whenever a mask comes to the top, so that a modal box returns.
+class Answerer : public Module {
+public:
+    Answerer() {
+        firstKeptId = eFaceMaskOnTop;
+        onEvent = [this](_Event& event) {
+            events.clear();
+            LONG id = 0;
+            event.get_Id(&id);
+            if (id == eFaceMaskOnTop) ++tops;
+            for (LONG answer = eOk; id == eFaceMaskOnTop && answer <= eNo; ++answer) {
+                SAFEARRAY* tags = nullptr;
+                face->EventSend(answer, Bstr(L"answer").get(), &tags);
+            }
+            return S_OK;
+        };
+    }
+
+    int tops = 0;
+};
+
 /// Calls every member of the type library with what it cannot use. A crash ends the test program.
 class BadArguments : public FaceTest {
 protected:
+    /// With `only`, just those members.
     template <class Interface>
-    void walk(IUnknown* object, const Names& except = {}) {
+    void walk(IUnknown* object, const Names& except = {}, const Names& only = {}) {
         const auto target = query<Interface>(object);
         ASSERT_TRUE(target);
         forEachSlot(target.get(), __uuidof(Interface),
                     [&](const std::wstring& name, const FUNCDESC& function) {
-                        if (except.contains(name)) return;
+                        if (except.contains(name) || (!only.empty() && !only.contains(name))) return;
                         SCOPED_TRACE(name);
                         callByName(target.get(), function);
                         callWithNulls(target.get(), function, true);
@@ -34,21 +64,47 @@ private:
         const auto word = text(L"word");
         const auto stranger = object(probe.get());
         const auto strangers = array({*stranger}, -1);
-        const std::vector<VARIANT> values = {raw(VT_ERROR, DISP_E_PARAMNOTFOUND),
-                                             raw(VT_EMPTY),
-                                             raw(VT_NULL),
-                                             raw(VT_BSTR),
-                                             raw(VT_DISPATCH),
-                                             raw(VT_ARRAY | VT_VARIANT),
-                                             raw(VT_ARRAY | VT_BSTR),
-                                             raw(VT_I2, -32768),
-                                             raw(VT_I4, 2147483647),
-                                             raw(VT_TYPEMASK),
-                                             reference(VT_VARIANT, nullptr),
-                                             reference(VT_BSTR, nullptr),
-                                             *word,
-                                             *stranger,
-                                             *strangers};
+        const auto mute = makeCom<Untyped<IDispatch>>();  // an object, but none of the interfaces asked for
+        const auto bare = makeCom<ComObject<IUnknown>>();
+        const auto texts = emptyArray(VT_BSTR, {{2, 0}});
+        const auto grid = emptyArray(VT_VARIANT, {{2, 0}, {2, 0}});
+        OwnedVariant keys;  // a record
+        ASSERT_HRESULT_SUCCEEDED(face->KeySave(keys.get()));
+        // What the references below point to; a member may change it.
+        LONG number = 1000;
+        auto referredWord = text(L"word");
+        Bstr noText;
+        ComPtr<IDispatch> noObject;
+        SAFEARRAY* noArray = nullptr;
+        const std::vector<VARIANT> values = {
+            raw(VT_ERROR, DISP_E_PARAMNOTFOUND),
+            raw(VT_EMPTY),
+            raw(VT_NULL),
+            raw(VT_BSTR),
+            raw(VT_DISPATCH),
+            raw(VT_ARRAY | VT_VARIANT),
+            raw(VT_ARRAY | VT_BSTR),
+            raw(VT_I2, -32768),
+            raw(VT_I4, 2147483647),
+            raw(VT_TYPEMASK),
+            raw(VT_BOOL, VARIANT_TRUE),
+            raw(VT_R8, std::bit_cast<LONGLONG>(1e300)),
+            raw(VT_UNKNOWN),
+            reference(VT_VARIANT, nullptr),
+            reference(VT_BSTR, nullptr),
+            reference(VT_I4, &number),
+            reference(VT_VARIANT, referredWord.get()),
+            reference(VT_BSTR, noText.put()),
+            reference(VT_DISPATCH, noObject.put()),
+            reference(VT_ARRAY | VT_VARIANT, &noArray),
+            *word,
+            *stranger,
+            *strangers,
+            raw(VT_DISPATCH, reinterpret_cast<LONG_PTR>(static_cast<IDispatch*>(mute.get()))),
+            raw(VT_UNKNOWN, reinterpret_cast<LONG_PTR>(static_cast<IUnknown*>(bare.get()))),
+            *texts,
+            *grid,
+            *keys};
         const std::size_t count =
             function.cParams -
             std::ranges::count_if(std::span(function.lprgelemdescParam, function.cParams), isResult);
@@ -73,6 +129,7 @@ private:
                 expectSound(arguments);
             }
         }
+        if (noArray) SafeArrayDestroy(noArray);
     }
 
     /// The type of a zeroed VARIANT that a parameter accepts.
@@ -115,13 +172,17 @@ TEST_F(BadArguments, BeforeFaceOpen) {
 
     const auto log = create<_SystemLogWrapper>(L"quavface.SystemLogWrapper");
     walk<_SystemLogWrapper>(log.get());
+    walk<_Modul>(create<IUnknown>(L"quavface.usrMsgBox").get());
     log->LogInfoSetModuleId(nullptr);
     log->LogInfoFileNameSet(Bstr(L"com_tests").address(), 65536);
 }
 
 TEST_F(BadArguments, WithAnOpenWindowAndAfterFaceClose) {
+    const auto timer = newTimer();
+    const auto device = create<_Device>(L"quavface.Device");
     add(probe.get());
     open();
+    ASSERT_HRESULT_SUCCEEDED(device->init(face.get()));
     send(1001);
     ASSERT_TRUE(pumpUntil([&] { return !probe->events.empty(); }));
     walk<_Event>(probe->events[0].get());
@@ -133,8 +194,19 @@ TEST_F(BadArguments, WithAnOpenWindowAndAfterFaceClose) {
         walk<_MainForm>(window.get(), except);
         walk<_FaceForm>(window.get());
         walk<_Modul>(window.get());
+        walk<_SystemTimer>(timer.get());
+        walk<_Device>(device.get());
     };
-    walkAll({L"FaceClose", L"MsgBoxModal", L"InputBoxModal"});  // a modal box would wait for its answer
+    const Names modal = {L"MsgBoxModal", L"InputBoxModal"};
+    {  // A modal box waits for its answer; first, while nothing else has touched the window.
+        const auto answerer = makeCom<Answerer>();
+        add(answerer.get());
+        walk<_Face>(face.get(), {}, modal);
+        EXPECT_GT(answerer->tops, 0) << "no box opened";
+        _Modul* module = answerer.get();
+        face->ModuleUnregister(&module);
+    }
+    walkAll({L"FaceClose", L"MsgBoxModal", L"InputBoxModal"});
     face->FaceClose();
     walkAll({});
 }
