@@ -84,14 +84,14 @@ void HMIFace::followRowKey(int index, bool enabled) {
     // Beside soft keys the two buttons stay hidden, so each key places the row for itself alone.
     placeRow(index, enabled);
     if (index != KEY_ETC) return;
-    infoBox_.takeRoomFrom(*row.DialogRow,
-                          keys().EtcEnabled() ? infoBox_.Bounds().width : keys().key(KEY_ETC).Width());
+    infoBox_.placeBeside(*row.DialogRow, keys().EtcEnabled(), keys().key(KEY_ETC).Width());
 }
 
 void HMIFace::WriteInfoBox(const std::wstring& Text, const std::wstring& ImgPath, const Variant& Color) {
     const auto owner = face();
     infoBox_.write(Text, ImgPath, Color);
-    paintKey(KEY_ETC, {}, owner->KeyEnabled(KEY_ETC), owner->KeySelected(KEY_ETC));
+    // With the state last painted: a selected key keeps the enabled state that it had before.
+    paintKey(KEY_ETC, {}, keys().EtcEnabled(), owner->KeySelected(KEY_ETC));
 }
 
 void HMIFace::placeMask(forms::Frame& frame, forms::Control& mask) {

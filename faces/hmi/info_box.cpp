@@ -1,5 +1,7 @@
 #include "faces/hmi/info_box.h"
 
+#include <cmath>
+
 #include "core/face_settings.h"
 #include "core/support/dialog_row.h"
 #include "core/support/process_state.h"
@@ -23,11 +25,24 @@ void InfoBox::Move(const forms::Rect& bounds) const {
     ImgInfo->Move(bounds);
 }
 
-void InfoBox::takeRoomFrom(forms::Label& dialogRow, forms::Twips room) const {
-    if (!process().InfoBoxShown) return;
-    dialogRow.SetWidth(dialogRow.Width() - room);
+void InfoBox::placeBeside(forms::Label& dialogRow, bool etcEnabled, forms::Twips etcWidth) const {
+    // In whole twips: the row is taken as it stands, and where it changes, it changes to them.
+    const forms::Twips left = std::rint(dialogRow.Left());
+    const forms::Twips width = std::rint(etcEnabled ? dialogRow.Width() : dialogRow.Width() - etcWidth);
+    if (!process().InfoBoxShown) {
+        if (!etcEnabled) dialogRow.Move({left, dialogRow.Top(), width + etcWidth, dialogRow.Height()});
+        return;
+    }
     auto bounds = Bounds();
-    bounds.left = dialogRow.Left() + dialogRow.Width();
+    if (etcEnabled) {
+        // Left of ETC, at the right end of the row.
+        bounds.left = left + width - bounds.width;
+        dialogRow.SetWidth(width - bounds.width);
+    } else {
+        // In the room of ETC.
+        bounds.left = left + width;
+        dialogRow.Move({left, dialogRow.Top(), width, dialogRow.Height()});
+    }
     Move(bounds);
 }
 

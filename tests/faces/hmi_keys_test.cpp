@@ -270,6 +270,30 @@ TEST_F(HmiKeysTest, WritingTheInfoBoxLeavesTheStateOfEtc) {
     });
 }
 
+TEST_F(HmiKeysTest, WritingTheInfoBoxPlacesItByTheEnabledStateThatEtcWasLastPaintedWith) {
+    runWithKeys(kOemFrame, kNewStyle, [&] {
+        // Selected while disabled, ETC keeps the disabled state through its enabling.
+        face->SetKeySelected(KEY_ETC, true);
+        enable(KEY_ETC);
+        face->WriteInfoBox(L"!");
+        EXPECT_EQ(softKey(KEY_ETC).State(), forms::SoftKey::kSelected);
+        EXPECT_EQ(bounds(L"lblInfo").left, 8110);
+        EXPECT_EQ(dialogRow(), std::pair(1400.0, 6710.0));
+    });
+}
+
+TEST_F(HmiKeysTest, TheInfoBoxAndTheRowItShortensStandOnWholeTwips) {
+    for (const int mode : {kNewStyle, kOldStyle}) {
+        runWithKeys(kOemFrame, mode, [&] {
+            // 700 pixels scale 1400 and 7000 twips to 1531.25 and 7656.25, and the key to 317.1875.
+            nativeWindow().resize(700, 525);
+            face->WriteInfoBox(L"!");
+            EXPECT_EQ(bounds(L"lblInfo").left, 8870);
+            EXPECT_EQ(dialogRow(), std::pair(1531.0, 7339.0));
+        });
+    }
+}
+
 TEST_F(HmiKeysTest, TheFontOfTheTextKeysFollowsTheWindowsWidth) {
     put(L"user\\VRM.ini",
         "[Europe]\nFontName=Arial\nSmallFontSize=10\nMediumFontSize=11.5\nLargeFontSize=14");
