@@ -76,6 +76,26 @@ def error_codes():
     return sorted(int(match[1]) for line in log_lines() if (match := re.match(r"M:\d+ E:(\d+)", line)))
 
 
+def bounds(window):
+    """Left, top, width and height of a window inside the window manager's frame."""
+    info = output("xwininfo", "-id", window)
+    return [int(re.search(rf"{name}: +(-?\d+)", info)[1])
+            for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+
+
+def locate(window, layout, place):
+    """A place of the layout, in pixels of the window as large as it is now."""
+    _, _, width, height = bounds(window)
+    (x, y), (design_width, design_height) = layout.places[place], layout.design
+    menu = layout.menu_height
+    return x * width // design_width, menu + y * (height - menu) // design_height
+
+
+def click_at(window, x, y, times=1):
+    left, top, _, _ = bounds(window)
+    xdotool("mousemove", left + x, top + y, "click", "--delay", 1, "--repeat", times, 1)
+
+
 class Sample:
     """The running sample, once it shows its first mask."""
 
@@ -88,17 +108,10 @@ class Sample:
         wait_until_active(self.window)
 
     def bounds(self):
-        """Left, top, width and height of the window inside the window manager's frame."""
-        info = output("xwininfo", "-id", self.window)
-        return [int(re.search(rf"{name}: +(-?\d+)", info)[1])
-                for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+        return bounds(self.window)
 
     def locate(self, place):
-        """A place of the layout, in pixels of the window as large as it is now."""
-        _, _, width, height = self.bounds()
-        (x, y), (design_width, design_height) = self.layout.places[place], self.layout.design
-        menu = self.layout.menu_height
-        return x * width // design_width, menu + y * (height - menu) // design_height
+        return locate(self.window, self.layout, place)
 
     def color_at(self, place):
         crop = "1x1+{}+{}".format(*self.locate(place))
@@ -111,8 +124,7 @@ class Sample:
         self.expect(*lines)
 
     def click_at(self, x, y, times=1):
-        left, top, _, _ = self.bounds()
-        xdotool("mousemove", left + x, top + y, "click", "--delay", 1, "--repeat", times, 1)
+        click_at(self.window, x, y, times)
 
     def press(self, keys, *lines):
         """Presses keys, named as xdotool does, and waits for `lines`."""

@@ -1,10 +1,14 @@
 """The four HMI styles, and the link to the host."""
 
+import shutil
+import subprocess
 import unittest
 
 import installation
-from driver import box, error_codes, event, key_style, log_lines, on_top, sample, wait_for
-from installation import host
+from driver import (box, click_at, error_codes, event, find_window, key_style, locate, log_lines, on_top,
+                    sample, wait_for)
+from installation import PATIENCE, host
+from layouts import PURE
 
 MANUAL_EXIT = 9990
 LOST_LINKS = [1, 11, 12, 13]
@@ -62,6 +66,16 @@ class HmiTest(unittest.TestCase):
                 else:
                     app.press("alt+F4", "answer -20")
                 app.expect_clean_exit()
+
+    def test_the_script_of_a_few_lines_gets_its_answer(self):
+        installation.copy()
+        shutil.copy(installation.ROOT / "examples/hello.vbs", installation.FOLDER)
+        command = ("cscript", "//nologo", "hello.vbs")
+        with installation.started(*command, stdout=subprocess.PIPE, text=True) as script:
+            window = find_window("Hello")
+            click_at(window, *locate(window, PURE, "V6"))  # Yes, in the plain English of a face without texts
+            self.assertEqual(script.communicate(timeout=PATIENCE)[0].strip(), "Started")
+            self.assertEqual(script.returncode, 0)
 
     def test_the_hosts_changes_reach_the_client_in_order(self):
         with sample("OEM_FRAME") as app:
