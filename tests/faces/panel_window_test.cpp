@@ -126,6 +126,33 @@ TEST_P(BothPanels, MasksFillTheAreaOrAreScaledAndCentredInIt) {
     });
 }
 
+TEST_P(BothPanels, OnlyTheTopMaskTakesInputAndItsNameIsFreeAgainOnceItIsGone) {
+    offerMask(L"Mask");
+    run(GetParam(), [&] {
+        const auto enabledFrames = [&] {
+            std::string seen;
+            for (int n = 1; n <= face->MaskCount(); ++n) {
+                seen += control(L"fraMaskWindow", n).Enabled() ? '+' : '-';
+            }
+            return seen;
+        };
+        for (int n = 0; n < 3; ++n) face->MaskAddOnTop(L"Mask", n % 2 == 0);
+        EXPECT_EQ(enabledFrames(), "--+");
+        EXPECT_TRUE(control(L"Mask3").HasFocus());
+
+        face->MaskRemoveFromTop();
+        EXPECT_EQ(enabledFrames(), "-+");
+        EXPECT_THROW(control(L"fraMaskWindow", 3), std::out_of_range);
+        EXPECT_THROW(control(L"Mask3"), std::out_of_range);
+
+        face->MaskAddOnTop(L"Mask", true);
+        EXPECT_EQ(enabledFrames(), "--+");
+        EXPECT_TRUE(control(L"Mask3").Visible());
+        EXPECT_FALSE(control(L"fraMaskWindow", 0).Visible());
+        EXPECT_THAT(errorLines(), IsEmpty());
+    });
+}
+
 TEST_P(BothPanels, TheLastSizeBeforeMinimisingIsStoredASecondLater) {
     run(GetParam(), [&] {
         wait(1100);
