@@ -153,6 +153,28 @@ TEST_P(BothPanels, OnlyTheTopMaskTakesInputAndItsNameIsFreeAgainOnceItIsGone) {
     });
 }
 
+TEST_P(BothPanels, OpeningAndAClosingRequestAreTracedStepByStep) {
+    SystemLog::AddModuleRange(53, 54);
+    run(GetParam(), [&] { nativeWindow().requestClose(); });
+    const std::wstring module = mtx() ? L"M:0054        " : L"M:0053        ";
+    auto lines = logLines();
+    EXPECT_THAT(lines, Contains(testing::EndsWith(mtx() ? L"]  Style=MTX" : L"]  Style=BTV40Face")));
+    std::erase_if(lines, [&](const std::wstring& line) {
+        return !line.starts_with(module) || contains(line, L".KeyUpdate(") ||
+               contains(line, L".Form_Resize()");
+    });
+    const std::wstring name = module + (mtx() ? L"MTXFace" : L"BTV40Face");
+    Lines expected{name + L".MainForm_FaceOpen() ",
+                   name + L".Form_Load() ",
+                   name + L".MakeNewSoftkeys() ",
+                   name + L".Form_Activate() ",
+                   name + (mtx() ? L".Form_QueryUnload(0, 0) " : L".Form_QueryUnload() "),
+                   name + L".MainForm_FaceClose() ",
+                   name + L".MainForm_FaceClose():  Benötigte Zeit-> 0 mSek."};
+    if (mtx()) expected.insert(expected.begin(), name + L".Form_Initialize() ");
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_P(BothPanels, TheLastSizeBeforeMinimisingIsStoredASecondLater) {
     run(GetParam(), [&] {
         wait(1100);
