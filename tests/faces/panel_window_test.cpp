@@ -153,26 +153,38 @@ TEST_P(BothPanels, OnlyTheTopMaskTakesInputAndItsNameIsFreeAgainOnceItIsGone) {
     });
 }
 
-TEST_P(BothPanels, OpeningAndAClosingRequestAreTracedStepByStep) {
+TEST_P(BothPanels, OpeningAndClosingAreTracedStepByStep) {
     SystemLog::AddModuleRange(53, 54);
+    const std::wstring name = mtx() ? L"M:0054        MTXFace" : L"M:0053        BTV40Face";
+    const auto windowLines = [&] {
+        auto lines = logLines();
+        std::erase_if(lines, [&](const std::wstring& line) {
+            return !line.starts_with(name) || contains(line, L".KeyUpdate(") ||
+                   contains(line, L".Form_Resize()");
+        });
+        return lines;
+    };
+    const std::wstring closeLine = name + L".MainForm_FaceClose() ";
+    const std::wstring timeLine = name + L".MainForm_FaceClose():  Benötigte Zeit-> 0 mSek.";
+
     run(GetParam(), [&] { nativeWindow().requestClose(); });
-    const std::wstring module = mtx() ? L"M:0054        " : L"M:0053        ";
-    auto lines = logLines();
-    EXPECT_THAT(lines, Contains(testing::EndsWith(mtx() ? L"]  Style=MTX" : L"]  Style=BTV40Face")));
-    std::erase_if(lines, [&](const std::wstring& line) {
-        return !line.starts_with(module) || contains(line, L".KeyUpdate(") ||
-               contains(line, L".Form_Resize()");
+    EXPECT_THAT(logLines(), Contains(testing::EndsWith(mtx() ? L"]  Style=MTX" : L"]  Style=BTV40Face")));
+    Lines opened{name + L".MainForm_FaceOpen() ", name + L".Form_Load() ", name + L".MakeNewSoftkeys() ",
+                 name + L".Form_Activate() "};
+    if (mtx()) opened.insert(opened.begin(), name + L".Form_Initialize() ");
+    Lines expected = opened;
+    expected.insert(expected.end(), {name + (mtx() ? L".Form_QueryUnload(0, 0) " : L".Form_QueryUnload() "),
+                                     closeLine, timeLine});
+    EXPECT_EQ(windowLines(), expected);
+
+    // From code, the unload raises the close request, and the close runs once more inside the first.
+    run(GetParam(), [&] {
+        clearLog();
+        face->FaceClose();
     });
-    const std::wstring name = module + (mtx() ? L"MTXFace" : L"BTV40Face");
-    Lines expected{name + L".MainForm_FaceOpen() ",
-                   name + L".Form_Load() ",
-                   name + L".MakeNewSoftkeys() ",
-                   name + L".Form_Activate() ",
-                   name + (mtx() ? L".Form_QueryUnload(0, 0) " : L".Form_QueryUnload() "),
-                   name + L".MainForm_FaceClose() ",
-                   name + L".MainForm_FaceClose():  Benötigte Zeit-> 0 mSek."};
-    if (mtx()) expected.insert(expected.begin(), name + L".Form_Initialize() ");
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(windowLines(),
+              (Lines{closeLine, name + (mtx() ? L".Form_QueryUnload(0, 1) " : L".Form_QueryUnload() "),
+                     closeLine, timeLine, timeLine}));
 }
 
 TEST_P(BothPanels, TheLastSizeBeforeMinimisingIsStoredASecondLater) {
