@@ -109,7 +109,8 @@ void PcWindow::MakeNewSoftkeys() {
 void PcWindow::KeyUpdate(int KeyIdx, const std::wstring& KeyText, bool IsEnabled, bool IsSelected) {
     traceKeyUpdate(L".KeyUpdate", KeyIdx, KeyText, IsEnabled, IsSelected);
     try {
-        if (isKey(KeyIdx)) showKey(KeyIdx, KeyText, IsEnabled, IsSelected);
+        // The keys are numbered in 16 bits: a number beyond is refused, not taken for no key.
+        if (const int index = toInt16(KeyIdx); isKey(index)) showKey(index, KeyText, IsEnabled, IsSelected);
         KeyUpdateTimer.restart();
     } catch (const Error& error) {
         trap(4, join(L".MainForm_KeyUpdate(", KeyIdx, L", ", KeyText, L", ", IsEnabled, L", ", IsSelected,

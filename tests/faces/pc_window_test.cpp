@@ -166,6 +166,16 @@ TEST_P(PcWindowTest, KeysShowTheirTextAndStateAndSendTheirEvents) {
     });
 }
 
+TEST_P(PcWindowTest, AnUpdateOfAKeyThatIsNoneDoesNothingAndOneBeyondSixteenBitsIsLogged) {
+    open([&] {
+        const auto before = layout();
+        for (const int index : {19, -1, 70'000}) face->window()->KeyUpdate(index, L"X", true, false);
+        expectLayout(before);
+    });
+    EXPECT_THAT(errorLines(),
+                ElementsAre(errorLine(4, 4, L".MainForm_KeyUpdate(70000, X, True, False) Overflow")));
+}
+
 TEST_P(PcWindowTest, TheStatusRowMakesRoomForRecallAndEtcAndKeepsThemWithinReach) {
     struct Step {
         int key;
