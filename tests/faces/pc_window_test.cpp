@@ -112,6 +112,29 @@ TEST_P(PcWindowTest, OnlyPCFaceScalesAMaskThatItCentres) {
     });
 }
 
+TEST_P(PcWindowTest, OnlyTheTopMasksFrameIsEnabled) {
+    offerMask(L"Low");
+    offerMask(L"High");
+    open([&] {
+        const auto enabled = [&] {
+            std::wstring states;
+            for (int n = 1; n <= face->MaskCount(); ++n)
+                states += control(L"fraMaskWindow", n).Enabled() ? L'1' : L'0';
+            return states;
+        };
+        face->MaskAddOnTop(L"Low", true);
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 1), IsRect(50, 50, 8180, 5400));
+        EXPECT_THAT(boundsOf(L"Mask1"), IsRect(0, 0, 8180, 5400));
+        face->MaskAddOnTop(L"High", false);
+        EXPECT_EQ(enabled(), L"01");
+        face->MaskRemoveFromTop();
+        EXPECT_EQ(enabled(), L"1");
+        face->MaskRemoveFromTop();
+        EXPECT_TRUE(control(L"fraMaskWindow", 0).Enabled());
+        EXPECT_EQ(window().Controls().find(L"Mask1"), nullptr);
+    });
+}
+
 TEST_P(PcWindowTest, TheTwoWindowsDifferInWhatTheyShowAndLog) {
     open([&] {
         EXPECT_EQ(
