@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/event_distribution.h"
+#include "core/recycling_allocator.h"
 #include "core/support/log_modules.h"
 #include "core/support/process_state.h"
 #include "core/support/system_functions.h"
@@ -76,7 +77,8 @@ private:
 
 void EventQueue::EventSend(std::int32_t id, std::wstring context, Tags tags) {
     LogInfo(kFaceModule, L"Face.EventSend( EventId:", id, L",  EventContext:", context, L") ");
-    events_.push_back(std::make_shared<Event>(id, std::move(context), std::move(tags)));
+    events_.push_back(
+        std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, std::move(context), std::move(tags)));
 }
 
 void EventQueue::EventQueueRun() {
