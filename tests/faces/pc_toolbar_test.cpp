@@ -186,5 +186,38 @@ TEST_P(PcToolbarTest, NothingDriftsOverSwitchesResizesAndAMenuBarThatComesAndGoe
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_P(PcToolbarTest, MasksAddedInTheToolbarViewTakeItsAreaAndMoveWithTheOthers) {
+    offerMask(L"Full");
+    offerMask(L"Small");
+    open([&] {
+        EXPECT_THAT(boundsOf(L"ShutdownProgressBar"), IsRect(0, 0, 0, 0))
+            << "placed by the first switch only";
+        switchView(eLayoutToolbar);
+        face->MaskAddOnTop(L"Full", true);
+        face->MaskAddOnTop(L"Small", false);
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 1), IsRect(50, 820, 9447.9, 5400));
+        nativeWindow().resize(900, 700);
+        switchView(eLayoutSoftkey);
+        for (int n : {1, 2}) EXPECT_EQ(boundsOf(L"fraMaskWindow", n), boundsOf(L"fraMaskWindow", 0));
+        nativeWindow().resize(640, 480);
+        wait();
+        EXPECT_THAT(boundsOf(L"fraMaskWindow", 0), IsRect(50, 50, 8180, 5400));
+        EXPECT_THAT(boundsOf(L"fraVSKeys"), IsRect(8300, -80, 1250, 5580));
+        for (auto mask : {L"Mask1", L"Mask2"}) EXPECT_THAT(boundsOf(mask), IsRect(0, 0, 8180, 5400));
+    });
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_P(PcToolbarTest, AKeyThatGetsItsTextBackTakesItsPlaceAgain) {
+    open([&] {
+        switchView(eLayoutToolbar);
+        setVKeys("xx-xxxxx");
+        face->KeySet(KEY_V2, 2002, L"Back");
+        wait(kSettleMs);
+        EXPECT_THAT(iconPlaces(), testing::Pointwise(testing::DoubleNear(0.05),
+                                                     {100, 750, 1400, 2050, 2700, 3350, 4000, 4650}));
+        EXPECT_FALSE(process().SoftKeysChanged);
+    });
+}
 }  // namespace
 }  // namespace quavface
