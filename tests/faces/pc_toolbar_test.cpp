@@ -34,7 +34,13 @@ TEST_P(PcToolbarTest, ASwitchConvertsTheFramesOnceAndFitsEveryMask) {
         setAllKeys();
         face->MaskAddOnTop(L"Full", true);
         face->MaskAddOnTop(L"Small", false);
-        const auto dialogRow = boundsOf(L"DialogRow");
+        const auto statusRow = [&] {
+            std::vector<forms::Rect> row;
+            for (auto name : {L"KeyRecall", L"KeyEtc", L"KeyInfo", L"ProgressBar", L"DialogRow"})
+                row.push_back(boundsOf(name));
+            return row;
+        };
+        const auto rowOpened = statusRow();
         const auto opened = layout();
         switchView(eLayoutSoftkey);
         expectLayout(opened);
@@ -46,17 +52,19 @@ TEST_P(PcToolbarTest, ASwitchConvertsTheFramesOnceAndFitsEveryMask) {
             << "before the row closes up";
         switchView(eLayoutToolbar);
         EXPECT_FALSE(control(L"fraHSKeys").Visible());
+        EXPECT_THAT(boundsOf(L"fraHSKeys"), IsRect(-60, 5460, 9650, 660));
         EXPECT_THAT(boundsOf(L"fraVSKeys"), IsRect(60.092, -1, 9450, 770.04));
         for (int n : {0, 1, 2}) EXPECT_THAT(boundsOf(L"fraMaskWindow", n), IsRect(50, 820, 9447.9, 5400));
         for (auto mask : {L"Mask1", L"Mask2"}) EXPECT_THAT(boundsOf(mask), IsRect(0, 0, 9447.9, 5400));
         EXPECT_THAT(boundsOf(L"ShutdownProgressBar"), IsRect(1180.99, 2700, 7085.93, 540));
         EXPECT_THAT(icon(KEY_V1).Bounds(), IsRect(749.998, 149.996, 549.998, 549.998));
         EXPECT_FALSE(softKey(KEY_V1).Visible());
-        EXPECT_EQ(boundsOf(L"DialogRow"), dialogRow);
+        EXPECT_EQ(statusRow(), rowOpened);
 
         switchView(eLayoutSoftkey);
         switchView(eLayoutSoftkey);
         EXPECT_TRUE(control(L"fraHSKeys").Visible());
+        EXPECT_EQ(statusRow(), rowOpened);
         EXPECT_THAT(boundsOf(L"fraVSKeys"), IsRect(8300, -80, 1250, 5580));
         for (int n : {0, 1, 2}) EXPECT_THAT(boundsOf(L"fraMaskWindow", n), IsRect(50, 50, 8180, 5400));
         for (auto mask : {L"Mask1", L"Mask2"}) EXPECT_THAT(boundsOf(mask), IsRect(0, 0, 8180, 5400));
