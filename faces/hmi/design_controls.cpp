@@ -87,14 +87,16 @@ void moveTo(forms::Form& window, std::wstring_view text) {
         ignoreError([&] { window.Move({place->first, place->second, window.Width(), window.Height()}); });
 }
 
-/// A pair of numbers may be chosen, or typed and ended with Enter.
-void takePairs(ComboBox& list, wchar_t separator, const std::function<void()>& apply) {
-    list.Click = apply;
-    list.KeyDown = [apply](int& KeyCode, int /*Shift*/) {
-        if (KeyCode == kEnter) apply();
-    };
+/// Only digits, blanks, the separator, backspace and Enter may be typed.
+void filterTyping(ComboBox& list, wchar_t separator) {
     list.KeyPress = [allowed = join(L"0123456789 ", separator, kBackspace, kEnter)](int& KeyAscii) {
         if (allowed.find(static_cast<wchar_t>(KeyAscii)) == std::wstring::npos) KeyAscii = 0;
+    };
+}
+
+void onEnter(ComboBox& list, const std::function<void()>& apply) {
+    list.KeyDown = [apply](int& KeyCode, int /*Shift*/) {
+        if (KeyCode == kEnter) apply();
     };
 }
 
@@ -105,25 +107,35 @@ void addToHMIFace(forms::Form& window, Face& face, const WindowTraits& traits) {
     auto& cmdMinimize = strip.add<forms::Button>(L"cmdMinimize", {735, 120, 555, 255}, L"MIN");
     cmdMinimize.Click = [&] { window.SetWindowState(WindowState::Minimized); };
 
-    switchLanguageWith(strip.addLanguages(1410, 840), face, traits);
-
+    auto& cbLanguage = strip.addLanguages(1410, 840);
     auto& cbResolution = strip.addList(L"cbResolution", ComboBox::kDropDown, 2310, 1500,
                                        {L"640 x 480", L"800 x 600", L"1024 x 768", L"1152 x 864",
                                         L"1280 x 960", L"1280 x 1024", L"1280 x 768", L"Vollbild"});
-    takePairs(cbResolution, L'x', [&] {
-        resizeTo(window, window.Left(), window.Top(), cbResolution.Text(),
-                 platform().desktop->twipsPerPixel());
-    });
-
     auto& cbPosition = strip.addList(L"cbPosition", ComboBox::kDropDown, 3870, 1200,
                                      {L"0, 0", L"0, 256", L"128, 256", L"-1, -5"});
-    takePairs(cbPosition, L',', [&] { moveTo(window, cbPosition.Text()); });
-
     auto& cbSchutzstufe = strip.addList(
         L"cbSchutzstufe", ComboBox::kDropDownList, 5130, 3240,
         {L"0 : System-Kennwort", L"1 : Maschinenhersteller-Kennwort", L"2 : Service-Kennwort",
          L"3 : Endanwender-Kennwort", L"4 : Schlüsselschalterstellung 3", L"5 : Schlüsselschalterstellung 2",
          L"6 : Schlüsselschalterstellung 1", L"7 : Schlüsselschalterstellung 0", L"99 : Original"});
+    filterTyping(cbResolution, L'x');
+    filterTyping(cbPosition, L',');
+    // Outside development they stay inert, even where code raises their events.
+    if (!strip.inUse) return;
+
+    switchLanguageWith(cbLanguage, face, traits);
+
+    const auto resize = [&] {
+        resizeTo(window, window.Left(), window.Top(), cbResolution.Text(),
+                 platform().desktop->twipsPerPixel());
+    };
+    cbResolution.Click = resize;
+    onEnter(cbResolution, resize);
+
+    // Each item names its place; without a chosen item the window goes to a place of its own.
+    cbPosition.Click = [&] { moveTo(window, cbPosition.ListIndex() >= 0 ? cbPosition.Text() : L"42, 42"); };
+    onEnter(cbPosition, [&] { moveTo(window, cbPosition.Text()); });
+
     cbSchutzstufe.Click = [&] {
         ignoreError([&] { face.SetActiveLevel(cbSchutzstufe.ItemData(cbSchutzstufe.ListIndex())); });
     };

@@ -32,6 +32,37 @@ TEST_F(HmiDesignTest, EachWindowHasItsOwnRuleForShowingTheControls) {
     EXPECT_THAT(whoShows(), ElementsAre(true, true, false));
 }
 
+TEST_F(HmiDesignTest, OutsideDesignTimeCodeThatRaisesTheirEventsChangesNothing) {
+    run(kOffline, [&] {
+        const auto language = face->ActiveLanguage();
+        const auto font = face->ActiveFont();
+        const auto level = face->ActiveLevel();
+        const auto place = window().Bounds();
+        for (const auto* name : {L"cbLanguage", L"cbResolution", L"cbPosition", L"cbSchutzstufe"}) {
+            auto& list = combo(name);
+            EXPECT_EQ(list.ListCount(), 0);
+            if (list.Click) list.Click();
+            int enter = user::kEnter;
+            if (list.KeyDown) list.KeyDown(enter, 0);
+        }
+        EXPECT_EQ(face->ActiveLanguage(), language);
+        EXPECT_EQ(face->ActiveFont(), font);
+        EXPECT_EQ(face->ActiveLevel(), level);
+        EXPECT_EQ(window().Bounds(), place);
+    });
+}
+
+TEST_F(HmiDesignTest, APositionWithoutAChosenItemIsAFixedPlace) {
+    installIn(L"C:\\Auftrag\\app");
+    run(kOffline, [&] {
+        choose(L"cbPosition", L"128, 256");
+        EXPECT_THAT(window().Bounds(), IsRect(1920, 3840, 9600, 7200));
+        combo(L"cbPosition").SetText(L"10, 20");
+        combo(L"cbPosition").Click();
+        EXPECT_THAT(window().Bounds(), IsRect(630, 630, 9600, 7200));
+    });
+}
+
 TEST_F(HmiDesignTest, ChoosesLanguageLevelSizeAndPosition) {
     installIn(L"C:\\Auftrag\\app");
     machine.desktop.fonts.emplace_back(L"Gulim");
