@@ -15,16 +15,19 @@ constexpr Twips kRowLift = 60;
 /// The narrow window stands in the middle of the screen, this far from either edge.
 constexpr int kNarrowMarginPx = 128;
 
+/// In whole twips.
 SKPos barOf(const Rect& first, Twips offset, const wchar_t* name) {
+    const SKPos bar{std::rint(first.top), std::rint(first.left), std::rint(first.height),
+                    std::rint(first.width), std::rint(offset)};
     const auto trace = [&](const wchar_t* field, Twips value) {
-        LogInfo(kHmiModule, L" ", name, field, std::rint(value));
+        LogInfo(kHmiModule, L" ", name, field, value);
     };
-    trace(L".lTop    = ", first.top);
-    trace(L".lLeft   = ", first.left);
-    trace(L".lWidth  = ", first.width);
-    trace(L".lHeight = ", first.height);
-    trace(L".lOffset = ", offset);
-    return {first.top, first.left, first.height, first.width, offset};
+    trace(L".lTop    = ", bar.lTop);
+    trace(L".lLeft   = ", bar.lLeft);
+    trace(L".lWidth  = ", bar.lWidth);
+    trace(L".lHeight = ", bar.lHeight);
+    trace(L".lOffset = ", bar.lOffset);
+    return bar;
 }
 
 /// False in the old style.
@@ -81,16 +84,17 @@ void RevuRezeLayout::restoreSKPositions(const Parts& parts) {
 
 void RevuRezeLayout::positionRevuReze(const Parts& parts) {
     tracePanel(L"HMIFace.positionRevuReze()");
-    const auto size = ZULSize(parts.window);
-    const bool narrow = size == kNarrowErgoSize;
-    const Twips ErgoXOffset = narrow ? std::rint(kNarrowMarginPx * forms::Screen::TwipsPerPixelX()) : 0;
+    // Each decision asks for the window's size anew, so that the trace shows it.
+    const auto isSize = [&](const wchar_t* size) { return ZULSize(parts.window) == size; };
+    const Twips ErgoXOffset =
+        isSize(kNarrowErgoSize) ? std::rint(kNarrowMarginPx * forms::Screen::TwipsPerPixelX()) : 0;
     BarPlaces bars = ergo_;
     bars.HSK.lLeft -= ErgoXOffset;
     bars.VSK.lLeft -= 2 * ErgoXOffset;
 
     if (!moveSKs(parts.keys, bars)) return;
-    if (size == kWideErgoSize) joinHRow(parts, bars.HSK);
-    ErgoKeysShifted = narrow;
+    if (isSize(kWideErgoSize)) joinHRow(parts, bars.HSK);
+    ErgoKeysShifted = isSize(kNarrowErgoSize);
     shiftRow(parts, -kRowLift);
 }
 

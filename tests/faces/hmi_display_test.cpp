@@ -6,6 +6,7 @@ namespace quavface {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 auto IsPixels(double left, double top, double width, double height) {
@@ -117,6 +118,33 @@ TEST_F(HmiDisplayTest, TheNarrowRevuRezeWindowShiftsTheBarsAndLiftsRecallAndEtc)
         EXPECT_THAT(key(KEY_RECALL).Bounds(), IsRect(0, 10272 - 60, 464, 464));
         EXPECT_THAT(key(KEY_ETC).Bounds(), IsRect(12976, 10272 - 60, 464, 464));
         EXPECT_THAT(bounds(L"DialogRow"), IsRect(2240, 10272 - 60, 11200, 464));
+    });
+}
+
+TEST_F(HmiDisplayTest, EachRevuRezeDecisionOnTheWindowSizeIsTraced) {
+    SystemLog::LogInfoSetModuleId(L"9550");
+    useRevuRezePanel(1280, 768);
+    runWithKeys(kOemFrame, kNewStyle, [] {});
+    const auto lines = logLines();
+    const auto first = std::ranges::find(lines, L"M:9550        HMIFace.positionRevuReze()");
+    ASSERT_GE(lines.end() - first, 5);
+    EXPECT_THAT(std::vector(first, first + 5),
+                ElementsAre(L"M:9550        HMIFace.positionRevuReze()",
+                            L"M:9550        HMIFace.ZULSize() = 1280x768",
+                            L"M:9550        HMIFace.moveSKs() Bewege neue SKs.",
+                            L"M:9550        HMIFace.ZULSize() = 1280x768",
+                            L"M:9550        HMIFace.ZULSize() = 1280x768"));
+}
+
+TEST_F(HmiDisplayTest, TheStandardPlacesAreKeptInWholeTwips) {
+    put(L"REVUReze_POS.ini", "[PanelType]\nPanelType=ZIV");
+    setSize(800 * 15, 600 * 15);
+    runWithKeys(kOemFrame, kNewStyle, [&] {
+        EXPECT_TRUE(keysStandForRevuReze());
+        put(L"REVUReze_POS.ini", "[PanelType]\nPanelType=DREVANT");
+        window().Form::invokeResize();
+        EXPECT_FALSE(keysStandForRevuReze());
+        EXPECT_THAT(key(KEY_H1).Bounds(), IsRect(12 + 1500, 8400, 1475, 600));
     });
 }
 
