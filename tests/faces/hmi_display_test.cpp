@@ -136,6 +136,13 @@ TEST_F(HmiDisplayTest, EachRevuRezeDecisionOnTheWindowSizeIsTraced) {
                             L"M:9550        HMIFace.ZULSize() = 1280x768"));
 }
 
+TEST_F(HmiDisplayTest, AnotherWindowSizeOnTheRevuRezeScreenIsTheStandardPanel) {
+    SystemLog::LogInfoSetModuleId(L"9550");
+    useRevuRezePanel(800, 600);
+    runWithKeys(kOemFrame, kNewStyle, [&] { EXPECT_FALSE(keysStandForRevuReze()); });
+    EXPECT_THAT(logLines(), Contains(L"M:9550        HMIFace.selectPanelType() ZULSize=800x600 => DREVANT"));
+}
+
 TEST_F(HmiDisplayTest, TheStandardPlacesAreKeptInWholeTwips) {
     put(L"REVUReze_POS.ini", "[PanelType]\nPanelType=ZIV");
     setSize(800 * 15, 600 * 15);
