@@ -70,9 +70,10 @@ void FullHmiWindow::scale() {
 bool FullHmiWindow::fitToWorkArea() {
     tmrDisplayTimer.SetEnabled(false);
     const forms::Rect workArea{0, 0, SysInfo->WorkAreaWidth(), SysInfo->WorkAreaHeight()};
-    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> Sysinfo Width: ", workArea.width, L" Sysinfo height: ",
-            workArea.height);
-    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> me Width: ", Width(), L" me height: ", Height());
+    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> Sysinfo Width: ", static_cast<float>(workArea.width),
+            L" Sysinfo height: ", static_cast<float>(workArea.height));
+    LogInfo(kResizeTrace, L"Timer wird durchlaufen -> me Width: ", static_cast<float>(Width()),
+            L" me height: ", static_cast<float>(Height()));
     if (WindowState() == WindowState::Minimized) return false;
     Move(workArea);
     return true;

@@ -110,7 +110,7 @@ void HMIFace::invokeResize() {
 }
 
 void HMIFace::resize() {
-    trace(L".Form_Resize() Width=", Width(), L" Height=", Height());
+    trace(L".Form_Resize() Width=", static_cast<float>(Width()), L" Height=", static_cast<float>(Height()));
     if (!canLayOut() || clampToScreen()) return;
     rescale();
     if (keysTakeTheFont()) traceKeyFont();
@@ -146,8 +146,8 @@ void HMIFace::SysInfo_DisplayChanged() {
 void HMIFace::tmrDisplayTimer_OnTimer() {
     trap(26, L".tmrDisplayTimer_OnTimer() ", Wording::NumberLastTight).step([&] {
         if (fitToWorkArea()) {
-            LogInfo(kAlwaysLogged, L"tmrDisplayTimer_OnTimer Größe gesetzt Höhe=", Height(), L"  Breite=",
-                    Width());
+            LogInfo(kAlwaysLogged, L"tmrDisplayTimer_OnTimer Größe gesetzt Höhe=",
+                    static_cast<float>(Height()), L"  Breite=", static_cast<float>(Width()));
         } else {
             LogInfo(kAlwaysLogged, L"tmrDisplayTimer_OnTimer Me.WindowState = vbMinimized ");
         }

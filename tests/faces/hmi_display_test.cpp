@@ -50,6 +50,8 @@ TEST_F(HmiDisplayTest, AWindowAsLargeAsTheScreenIsNotClampedWherePixelsAreNoWhol
     setSize(-1, -1);
     run(kOemFrame, [&] { EXPECT_EQ(window().Bounds(), screenBounds()); });
     EXPECT_THAT(logLines(), Not(Contains(testing::HasSubstr(L"Fenstergröße"))));
+    // In single precision.
+    EXPECT_THAT(logLines(), Contains(L"M:0050        HMIFace.Form_Resize() Width=8777.143 Height=6582.857"));
 }
 
 TEST_F(HmiDisplayTest, ADisplayChangeFitsTheWindowToTheWorkArea) {
