@@ -130,7 +130,7 @@ std::wstring Device::GetVrmVersion() const {
 
 void Device::setUpWithoutHost() {
     level_ = 1;
-    raise(LevelHasChanged, CurrentLevel());
+    raise(LevelHasChanged, level_);
     raise(ZULActive, true);
     raise(VrmReady, true);
 }
@@ -184,14 +184,22 @@ Device::HotLink Device::openHotLink(const HotLinkTraits& traits) {
         ++count;
         handle();
     });
-    hot.failed = hot.link->LinkFailed.connect([this, traits, &link, handle](const Error& error) {
+    const auto logFailure = [traits](const Error& error) {
         LogError(kModule, traits.failureCode, L"AccessLevel.Device_OEM_FRAME() Fehler beim ", traits.purpose,
                  L"  Err.Description: ", error.description());
+    };
+    hot.failed = hot.link->LinkFailed.connect([this, &link, handle, logFailure](const Error& error) {
+        logFailure(error);
         // A host that is gone is no longer ready. Its level and application stay as last reported.
         if (ready_ && &link == pVRM_READY.link.get()) handle();
     });
     LogInfo(kModule, L"Device_OEM_FRAME ", traits.purpose, L" ");
-    hot.link->SetLinkCommand(LinkCommand::HotLink);
+    // The set-up goes on without this link.
+    try {
+        hot.link->SetLinkCommand(LinkCommand::HotLink);
+    } catch (const Error& error) {
+        logFailure(error);
+    }
     return hot;
 }
 

@@ -71,10 +71,13 @@ private:
 };
 
 TEST_F(DeviceTest, OnlyOemFrameAsksTheHost) {
+    SystemLog::LogInfoSetModuleId(L"4037");
     for (const int style : {1, 3, 4, 5, 6, 7, 8}) {
         open(static_cast<FaceStyle>(style));
+        clearLog();
         device->init(face);
         EXPECT_THAT(events(5000), ElementsAre(L"level 1", L"active", L"ready")) << style;
+        EXPECT_THAT(logLines(), IsEmpty()) << "the level is raised as it is, not read";
         EXPECT_EQ(device->CurrentLevel(), 1);
     }
     open(static_cast<FaceStyle>(9));
