@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "platform/error.h"
+
 namespace quavface::headless {
 
 Subscription ScriptedDde::advise(const DdeItem& item, Listener listener) {
+    if (refusesLinks) throw Error(Fault::OutOfMemory);
     std::erase_if(links_, [](const auto& link) { return link.expired(); });
     const auto link = std::make_shared<Link>(Link{item, std::move(listener)});
     links_.push_back(link);

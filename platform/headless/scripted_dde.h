@@ -32,6 +32,9 @@ public:
     std::vector<std::wstring> linkedItems() const;
     int requestCount() const { return requestCount_; }
 
+    /// No hot link can be made at all, as when the system has no room left for one.
+    bool refusesLinks = false;
+
 private:
     enum class State { Stopped, Running, Hanging };
 

@@ -217,6 +217,20 @@ TEST_F(DeviceTest, AMissingHostIsLoggedOnceAndFollowedWhenItComes) {
     EXPECT_THAT(events(2000), ElementsAre(L"active", L"ready", L"level 3"));
 }
 
+TEST_F(DeviceTest, ALinkThatCannotBeMadeIsLoggedAndTheSetUpGoesOn) {
+    host.refusesLinks = true;
+    connect();
+    const auto failure = [](int code, const wchar_t* purpose) {
+        return join(L"M:4037 E:00", code, L" AccessLevel.Device_OEM_FRAME() Fehler beim ", purpose,
+                    L"  Err.Description: Out of memory");
+    };
+    EXPECT_THAT(errorLines(),
+                ElementsAre(failure(11, L"Hotlink auf aktive Applikation einrichten!"),
+                            failure(12, L"Hotlink auf OEM/HMI-Packet ist geladen (DB10.DBX108.3)!"),
+                            failure(13, L"AccessLevel Hotlink einrichten!")));
+    EXPECT_EQ(device->CurrentLevel(), 3);
+}
+
 TEST_F(DeviceTest, AHostThatDiesIsNotReadyAndLeavesItsLevel) {
     connect();
     host.stop();
