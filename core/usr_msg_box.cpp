@@ -85,7 +85,7 @@ void usrMsgBox::createControls() {
     txtInputbox->SetVisible(false);
     for (const auto& [icon, name, left] : kIcons) {
         auto& image = icons_[static_cast<std::size_t>(icon)];
-        image = design(all.add<forms::Image>(name, frame), {left, 480, 480, 480});
+        image = design(all.add<forms::Image>(name, frame), {left, kIconTop, 480, 480});
         image->SetVisible(false);
         ignoreError([&] { image->SetPicture(platform().desktop->stockIcon(icon)); });
     }
