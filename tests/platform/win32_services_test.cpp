@@ -57,7 +57,7 @@ TEST_F(Win32Services, TheClockAgreesWithTheRuntimeLibrary) {
     const Clock& clock = *platform().clock;
     const std::time_t before = std::time(nullptr);
     const Instant now = clock.now();
-    const std::time_t seconds = static_cast<std::int64_t>(now) / 1000;
+    const auto seconds = static_cast<std::time_t>(static_cast<std::int64_t>(now) / 1000);
     EXPECT_LE(before, seconds);
     EXPECT_LE(seconds, std::time(nullptr));
 

@@ -59,7 +59,7 @@ TEST_F(Hosting, AControlIsSizedFocusedAndReleased) {
 TEST_F(Hosting, AControlOutlivesItsRemovalFromInsideItsOwnWindowProcedure) {
     static std::unique_ptr<HostedWidget> hosted;
     hosted = shown(desktop.createHosted(*window, L"Shell.Explorer"));
-    const TIMERPROC removeIt = [](HWND, UINT, UINT_PTR, DWORD) {
+    const TIMERPROC removeIt = [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
         auto control = controlOf(*hosted);
         hosted.reset();
         EXPECT_GT(release(control), 0U);
