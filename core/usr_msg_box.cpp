@@ -83,11 +83,11 @@ void usrMsgBox::createControls() {
     txtInputbox =
         designText(all.add<forms::TextBox>(L"txtInputbox", frame), {240, 2160, 4095, 300}, 8.25, false);
     txtInputbox->SetVisible(false);
-    for (const auto& [icon, name, left] : kIcons) {
-        auto& image = icons_[static_cast<std::size_t>(icon)];
-        image = design(all.add<forms::Image>(name, frame), {left, kIconTop, 480, 480});
+    for (const IconDesign& icon : kIcons) {
+        auto& image = icons_[static_cast<std::size_t>(icon.icon)];
+        image = design(all.add<forms::Image>(icon.name, frame), {icon.left, kIconTop, 480, 480});
         image->SetVisible(false);
-        ignoreError([&] { image->SetPicture(platform().desktop->stockIcon(icon)); });
+        ignoreError([&] { image->SetPicture(platform().desktop->stockIcon(icon.icon)); });
     }
 }
 
