@@ -4,6 +4,7 @@
 #   ./run.sh [STYLE]           opens it in that face style, by default WINDOWS_PC
 #   ./run.sh [STYLE] --tour    drives it on a virtual screen, by default in all styles, and writes
 #                              build/screens/STYLE.png and STYLE-SCREEN.png
+#   ./run.sh ... --x86         either, with the DLL and the sample built for x86 instead of x64
 #
 # Without a display, the first form makes the tour of its style.
 set -euo pipefail
@@ -11,7 +12,7 @@ cd "$(dirname "$0")"
 
 all_styles=(WINDOWS_PC PC_TRANSP OEM_FRAME ZUL_Offline HMI_PURE HMI_TRANSP BoschRexrothBTV40 MTX)
 
-usage() { printf 'usage: ./run.sh [STYLE] [--tour]\nThe styles are:\n'; printf '  %s\n' "${all_styles[@]}"; }
+usage() { printf 'usage: ./run.sh [STYLE] [--tour] [--x86]\nThe styles are:\n'; printf '  %s\n' "${all_styles[@]}"; }
 refuse() { echo "run.sh: $1" >&2; usage >&2; exit 2; }
 
 is_style() {
@@ -20,9 +21,11 @@ is_style() {
 
 style=
 tour=false
+preset=win64
 for argument; do
     case $argument in
         --tour) tour=true ;;
+        --x86) preset=win32 ;;
         -h | --help) usage; exit ;;
         *)
             is_style "$argument" || refuse "unknown style '$argument'"
@@ -35,8 +38,11 @@ styles=("${style:-WINDOWS_PC}")
 if $tour && [[ -z $style ]]; then styles=("${all_styles[@]}"); fi
 
 scripts/install-packages.sh
-cmake --preset win64 --log-level=WARNING >/dev/null
-cmake --build --preset win64 --target quavface sample simulated_host
+cmake --preset $preset --log-level=WARNING >/dev/null
+cmake --build --preset $preset --target quavface sample simulated_host
+# Wine's own programs, regsvr32 among them, start in the architecture of the loader.
+export QUAVFACE_BUILD=$PWD/build/$preset QUAVFACE_WINE=/usr/lib/wine/wine64
+[[ $preset == win64 ]] || QUAVFACE_WINE=/usr/lib/wine/wine
 
 if ! $tour && xdotool getdisplaygeometry >/dev/null 2>&1; then
     exec scripts/with-wine.sh --own-display python3 -B tests/e2e/installation.py "${styles[0]}"

@@ -27,6 +27,9 @@ if(WIN32)
         # The arithmetic of x64: the x87 unit keeps extra digits, and rounds as the client has set it.
         # Windows aligns the stack to four bytes only.
         add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
+        # An exception thrown in a function's part that is moved out as rarely run is not caught on x86,
+        # whose unwinding follows DWARF tables: the program ends instead.
+        add_compile_options(-fno-reorder-blocks-and-partition)
     endif()
 endif()
 

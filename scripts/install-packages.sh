@@ -3,13 +3,12 @@
 # further ones given as arguments.
 set -euo pipefail
 
-# Not wine32: where the kernel runs no 32-bit programs, it breaks the wine command altogether.
 packages=(
     # building
     cmake ninja-build g++ libxml2-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     wine64-tools libwine-dev
     # running
-    wine wine64 fonts-liberation fonts-wine xvfb xauth x11-utils x11-xkb-utils xdotool openbox imagemagick
+    wine wine64 wine32:i386 fonts-liberation fonts-wine xvfb xauth x11-utils x11-xkb-utils xdotool openbox imagemagick
     # testing
     libgtest-dev libgmock-dev googletest clang-format python3
     "$@"
@@ -37,6 +36,11 @@ apt_get() {
 }
 
 echo "Installing ${missing[*]}"
+# wine32, for the x86 DLL, comes from the i386 side of an amd64 system.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    [[ $(dpkg --print-architecture) == amd64 ]] || fail "wine32:i386 is for amd64 systems; missing: ${missing[*]}"
+    "${as_root[@]}" dpkg --add-architecture i386 || fail "could not add the architecture i386"
+fi
 # One package source that cannot be reached need not be the one that has ours.
 apt_get update || echo "install-packages: the package lists could not all be updated" >&2
 apt_get install --no-install-recommends "${missing[@]}" || fail "could not install: ${missing[*]}"

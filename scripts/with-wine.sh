@@ -58,6 +58,16 @@ if [[ -n $screen ]]; then
     await openbox xdotool get_num_desktops
 fi
 
+# The architectures that this Wine runs. A prefix made for fewer, before wine32 was installed, fails in every call
+# with "could not load kernel32.dll": it is made anew.
+architectures=x64
+[[ ! -x /usr/lib/wine/wine ]] || architectures+=" x86"
+if [[ -e $WINEPREFIX/ready && $(<"$WINEPREFIX/ready") != "$architectures" ]]; then
+    echo "Making the Wine prefix anew, for $architectures"
+    rm -rf "$WINEPREFIX"
+    mkdir "$WINEPREFIX"
+fi
+
 wineserver --persistent {lock}>&-
 if [[ -e $WINEPREFIX/ready ]]; then
     wine cmd /c exit >/dev/null 2>&1 {lock}>&- || fail "Wine does not run"
@@ -66,7 +76,7 @@ else
     wine wineboot --init >/dev/null 2>&1 {lock}>&- || fail "the Wine prefix could not be made"
     # A crash ends the program, instead of waiting in a dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null {lock}>&-
-    touch "$WINEPREFIX/ready"
+    echo "$architectures" >"$WINEPREFIX/ready"
 fi
 
 "$@" {lock}>&-

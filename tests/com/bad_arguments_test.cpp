@@ -9,6 +9,8 @@ namespace {
 
 using Names = std::set<std::wstring>;
 
+constexpr VARTYPE kPointerSized = sizeof(void*) == 8 ? VARTYPE{VT_I8} : VARTYPE{VT_I4};
+
 /// An array of `type` that is allocated, its elements empty.
 OwnedVariant emptyArray(VARTYPE type, std::vector<SAFEARRAYBOUND> bounds) {
     OwnedVariant value(raw(VT_ARRAY | type));
@@ -147,7 +149,9 @@ private:
         std::vector<VARIANT*> addresses;
         for (const ELEMDESC& parameter : std::span(function.lprgelemdescParam, function.cParams)) {
             VARIANT& value = values[types.size()];
-            types.push_back(parameter.tdesc.vt == VT_VARIANT ? VT_VARIANT : VT_I8);
+            // Every other parameter is a pointer or an integer of at most a pointer's size, each taking one
+            // slot: a wider one would shift the stack of an x86 callee.
+            types.push_back(parameter.tdesc.vt == VT_VARIANT ? VARTYPE{VT_VARIANT} : kPointerSized);
             addresses.push_back(&value);
             if (!isResult(parameter) || !takeResult) continue;
             result->vt = nullTypeOf(parameter.tdesc);

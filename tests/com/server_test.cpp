@@ -6,7 +6,10 @@
 namespace client {
 namespace {
 
-using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+// The key under a type library's version that holds the path of this architecture's library.
+const std::wstring kPlatform = sizeof(void*) == 8 ? L"win64" : L"win32";
 
 /// A second instance of the library, which nothing else in the process has touched.
 class FreshLibrary : public testing::Test {
@@ -79,18 +82,33 @@ TEST_F(FreshLibrary, RegistersEveryClassAndLeavesNothingBehind) {
         return std::wstring(data);
     };
 
+    // The scratch key stands in for this architecture's view only. Where the machine has the other
+    // architecture's DLL registered, that one still needs the ProgIDs that the two share.
+    wchar_t face[39]{};
+    StringFromGUID2(__uuidof(Face), face, std::size(face));
+    HKEY other = nullptr;
+    const bool otherRegistered =
+        RegOpenKeyExW(HKEY_CLASSES_ROOT, (std::wstring(L"CLSID\\") + face).c_str(), 0,
+                      KEY_READ | (sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY),
+                      &other) == ERROR_SUCCESS;
+    if (other) RegCloseKey(other);
+    std::vector<std::wstring> shared;
+
     EXPECT_EQ(call("DllRegisterServer"), S_OK);
     for (const std::wstring name :
          {L"Face", L"Event", L"MainForm", L"SystemTimer", L"Modul", L"ResourceAccess", L"SystemLogWrapper",
           L"Device", L"FaceRef", L"usrMsgBox"}) {
+        if (otherRegistered)
+            shared.insert(shared.end(), {L"quavface." + name, L"quavface." + name + L"\\CLSID"});
         const auto key = L"CLSID\\" + value(L"quavface." + name + L"\\CLSID");
         EXPECT_EQ(value(key + L"\\ProgID"), L"quavface." + name);
         EXPECT_EQ(value(key + L"\\InprocServer32"), path.wstring());
         EXPECT_EQ(value(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
-        EXPECT_EQ(value(L"TypeLib\\" + value(key + L"\\TypeLib") + L"\\1.0\\0\\win64"), path.wstring());
+        EXPECT_EQ(value(L"TypeLib\\" + value(key + L"\\TypeLib") + L"\\1.0\\0\\" + kPlatform),
+                  path.wstring());
     }
     EXPECT_EQ(call("DllUnregisterServer"), S_OK);
-    EXPECT_THAT(keys(), IsEmpty());
+    EXPECT_THAT(keys(), UnorderedElementsAreArray(shared));
     EXPECT_EQ(call("DllUnregisterServer"), S_OK);
 
     RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);

@@ -13,6 +13,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("QUAVFACE_BUILD", ROOT / "build/win64"))
+# The loader of the build's architecture, which Wine's own programs, such as cscript, start in.
+WINE = os.environ.get("QUAVFACE_WINE", "/usr/lib/wine/wine64")
 HOST_TREE = ROOT / "examples/host/tree"
 DRIVE = Path(os.environ.get("WINEPREFIX") or sys.exit("Run this through scripts/with-wine.sh.")) / "drive_c"
 FOLDER = DRIVE / "oem/sample"
@@ -25,13 +27,13 @@ PROGRAMS = ("quavface.dll", "examples/sample/sample_masks.dll", "examples/sample
 
 
 def wine(*command):
-    subprocess.run(["wine", *command], cwd=FOLDER, check=True, timeout=PATIENCE)
+    subprocess.run([WINE, *command], cwd=FOLDER, check=True, timeout=PATIENCE)
 
 
 @contextlib.contextmanager
 def started(*command, **options):
     """A Windows program that does not outlive the block."""
-    with subprocess.Popen(["wine", *command], cwd=FOLDER, **options) as process:
+    with subprocess.Popen([WINE, *command], cwd=FOLDER, **options) as process:
         try:
             yield process
         finally:
