@@ -28,6 +28,7 @@ for preset in native win64 win32; do
     step "build $preset" build "$preset"
 done
 step "native tests" "${run_tests[@]}" --test-dir build/native --parallel "$(nproc)"
+step "fuzzers" scripts/fuzz.sh 20
 # One at a time: they share a screen, a mouse and a keyboard.
 step "Wine tests" scripts/with-wine.sh "${run_tests[@]}" --test-dir build/win64 --parallel 1
 echo "== all passed"
