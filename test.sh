@@ -36,6 +36,7 @@ for preset in native win64 win32; do
     step "build $preset" build "$preset"
 done
 step "native tests" "${run_tests[@]}" --test-dir build/native --parallel "$(nproc)"
+step "fuzzers" scripts/fuzz.sh 20
 # Most applications are 32-bit: the x86 DLL is tested as they load it, or the run fails.
 step "32-bit programs" runs_x86
 # One at a time: they share a screen, a mouse and a keyboard. Each DLL with clients of its own architecture.

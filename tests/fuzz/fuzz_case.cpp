@@ -10,6 +10,10 @@ namespace quavface {
 
 FuzzCase::FuzzCase() : face(Face::create(createFaceWindow)) {
     machine.system.setLibraryFolder(folder);
+    // Every line is written, so that what the files say is also formatted, converted and written to the log;
+    // the small size makes the log roll over too.
+    put(L"SystemLog.xml",
+        R"(<Log fileName="Fuzz" fileSize="100000"><ModuleId idFrom="-32768" idTo="32767"/></Log>)");
 }
 
 FuzzCase::~FuzzCase() {
