@@ -191,6 +191,22 @@ TEST_F(CoreTest, EachRegistrationIsFreedOnceWhateverFreeDoes) {
     EXPECT_EQ(errorLines(), Lines{});
 }
 
+TEST_F(CoreTest, NoModuleOutlastsUnregisteringAllHoweverManyTheFreesRegister) {
+    // Each Free registers the next one.
+    const auto third = probe(L"third");
+    const auto second = probe(L"second");
+    second->onFree = [&] { face->PreEventModuleRegister(third); };
+    const auto first = probe(L"first");
+    first->onFree = [&] { face->ModuleRegister(second); };
+    module(L"m")->onFree = [&] { face->ModuleRegister(first); };
+    calls();
+
+    face->ModuleUnregisterAll();
+    EXPECT_EQ(calls(), (Lines{L"m.Free", L"first.init", L"first.Free", L"second.init", L"second.Free",
+                              L"third.init", L"third.Free"}));
+    for (const auto& gone : {first, second, third}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
+}
+
 class Timers : public CoreTest {
 protected:
     Timers() {
