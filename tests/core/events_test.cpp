@@ -80,6 +80,17 @@ TEST_F(Events, SlowReceiversAreSupervised) {
     }
 }
 
+TEST_F(Events, ASendWhoseTagsCannotBeReadIsLoggedAndQueuesNothing) {
+    SystemLog::LogInfoSetModuleId(L"10");
+    face->EventSend(7, L"test", EventQueue::TagReader([]() -> Tags {
+                        throw Error(Fault::TypeMismatch, L"The tags must be an array of variants");
+                    }));
+    EXPECT_EQ(logLines(),
+              (Lines{L"M:0010        Face.EventSend( EventId:7,  EventContext:test) ",
+                     L"M:0010 E:0004 Face.EventSend() 13: The tags must be an array of variants"}));
+    EXPECT_EQ(deliver(8), (Lines{L"pre.8", L"top.8", L"low.8", L"first.8", L"second.8"}));
+}
+
 TEST_F(Events, WhoLeavesMeanwhileGetsNothingAndWhoJoinsGetsTheNext) {
     const auto late = probe(L"late");
     pre->onEvent = [&](Event& e) {
