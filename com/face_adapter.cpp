@@ -66,7 +66,9 @@ public:
 
     // Events and timers
     STDMETHODIMP EventSend(LONG id, BSTR context, SAFEARRAY** tags) override {
-        return call([&](Face& face) { face.EventSend(id, in(context), elementsOf(arrayOf(tags))); });
+        return call([&](Face& face) {
+            face.EventSend(id, in(context), EventQueue::TagReader([&] { return elementsOf(arrayOf(tags)); }));
+        });
     }
     STDMETHODIMP TimerNew(_SystemTimer** result) override { return fetch(result, &Face::TimerNew); }
     STDMETHODIMP TimerDelete(_SystemTimer** timer) override {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/event_distribution.h"
+#include "core/face_trap.h"
 #include "core/recycling_allocator.h"
 #include "core/support/log_modules.h"
 #include "core/support/process_state.h"
@@ -75,10 +76,12 @@ private:
     bool ended_ = false;
 };
 
-void EventQueue::EventSend(std::int32_t id, std::wstring context, Tags tags) {
+void EventQueue::EventSend(std::int32_t id, std::wstring context, const TagReader& readTags) {
     LogInfo(kFaceModule, L"Face.EventSend( EventId:", id, L",  EventContext:", context, L") ");
-    events_.push_back(
-        std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, std::move(context), std::move(tags)));
+    faceTrap(4, L".EventSend() ").step([&] {
+        events_.push_back(
+            std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, std::move(context), readTags()));
+    });
 }
 
 void EventQueue::EventQueueRun() {

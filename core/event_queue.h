@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@ public:
     EventQueue(const ModuleRegistry& modules, const Receivers& masks, const TimerList& timers)
         : modules_(modules), masks_(masks), timers_(timers) {}
 
-    void EventSend(std::int32_t id, std::wstring context, Tags tags);
+    /// What a sender hands over as the tags; it may fail to read them.
+    using TagReader = std::function<Tags()>;
+
+    /// Queues an event. When its tags cannot be read, that is logged and nothing is queued.
+    void EventSend(std::int32_t id, std::wstring context, const TagReader& readTags);
 
     /// Distributes until the queue is empty. Does nothing while a pump runs further out.
     void EventQueueRun();

@@ -55,7 +55,12 @@ public:
 
     // Events and timers
     void EventSend(std::int32_t id, std::wstring context, Tags tags = {}) {
-        events_.EventSend(id, std::move(context), std::move(tags));
+        events_.EventSend(id, std::move(context), [&] { return std::move(tags); });
+    }
+    /// With tags that are read only once the call is logged. A failure to read them is logged as the
+    /// send's own, and sends nothing.
+    void EventSend(std::int32_t id, std::wstring context, const EventQueue::TagReader& readTags) {
+        events_.EventSend(id, std::move(context), readTags);
     }
     SystemTimerPtr TimerNew() { return timers_.TimerNew(); }
     void TimerDelete(const SystemTimerPtr& timer) { timers_.TimerDelete(timer); }

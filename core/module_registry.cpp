@@ -1,5 +1,6 @@
 #include "core/module_registry.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/face.h"
@@ -22,6 +23,11 @@ void unregister(Receivers& list, const Receivers::EntryPtr& entry) {
     entry->left = true;
     ignoreError([&] { module->Free(); });
     list.remove(entry);
+}
+
+/// Whether an entry is listed that is not already being freed further up the stack.
+bool hasCallee(const Receivers& list) {
+    return std::ranges::any_of(*list.snapshot(), [](const auto& entry) { return !entry->left; });
 }
 
 }  // namespace
@@ -53,10 +59,12 @@ void ModuleRegistry::ModuleUnregister(const ModulPtr& module) {
 
 void ModuleRegistry::ModuleUnregisterAll() {
     const auto keepFace = share(&face_);
-    // The second round is for whoever a Free has registered.
-    for (Receivers* list : {&modules_, &preEventModules_, &modules_, &preEventModules_}) {
-        const auto entries = list->snapshot();
-        for (const auto& entry : *entries) unregister(*list, entry);
+    // Rounds until nobody is left to free: a Free may register another module, which is freed in turn.
+    while (hasCallee(modules_) || hasCallee(preEventModules_)) {
+        for (Receivers* list : {&modules_, &preEventModules_}) {
+            const auto entries = list->snapshot();
+            for (const auto& entry : *entries) unregister(*list, entry);
+        }
     }
 }
 

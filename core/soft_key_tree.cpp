@@ -26,7 +26,11 @@ SoftKeyTree::SoftKeyTree(std::wstring path) : path_(std::move(path)), document_(
         moveFileAside();
     }
     document.loadXML(L"<SoftKeyTree></SoftKeyTree>");
-    save();
+    isNew_ = true;
+}
+
+void SoftKeyTree::saveIfNew() {
+    if (isNew_) save();
 }
 
 SoftKeyTree::~SoftKeyTree() {

@@ -165,9 +165,9 @@ void SoftKeys::KeyTranslate(int& keyCode, int shift) {
 
 void SoftKeys::setUpRecording() {
     tree_.reset();
-    if (LogInfoIsEnabled(SoftKeyTree::kLogSwitch)) {
-        tree_ = std::make_unique<SoftKeyTree>(SystemFunctions::GetAppPath() + L"\\SoftKeyTree.xml");
-    }
+    if (!LogInfoIsEnabled(SoftKeyTree::kLogSwitch)) return;
+    tree_ = std::make_unique<SoftKeyTree>(SystemFunctions::GetAppPath() + L"\\SoftKeyTree.xml");
+    tree_->saveIfNew();
 }
 
 std::optional<int> SoftKeys::KeyIdentifying(int key) const {

@@ -66,7 +66,8 @@ protected:
     explicit SoftKeys(Face& face) : face_(face) {}
     ~SoftKeys() = default;
 
-    /// Begins or ends the recording of the soft-key tree, as the log configuration says.
+    /// Begins or ends the recording of the soft-key tree, as the log configuration says. Raises an `Error`
+    /// when a new tree cannot be written yet; the recording goes on all the same.
     void setUpRecording();
 
 private:

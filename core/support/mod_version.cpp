@@ -1,5 +1,6 @@
 #include "core/support/mod_version.h"
 
+#include "core/support/error_trap.h"
 #include "core/support/system_functions.h"
 #include "core/support/system_log.h"
 #include "platform/clock.h"
@@ -10,6 +11,7 @@
 namespace quavface::modVersion {
 namespace {
 
+constexpr int kModule = 7505;
 constexpr std::wstring_view kVersion = QUAVFACE_VERSION;
 
 std::wstring projectBuild() {
@@ -34,12 +36,15 @@ std::wstring GetInternVersionLong() {
 }
 
 std::wstring getVersionForLog(std::wstring_view product, std::wstring_view style, std::wstring_view tail) {
-    const LocalTime now = platform().clock->localTime(platform().clock->now());
-    std::wstring banner = join(product, L" [", GetInternVersion(), L"] (", style, L") [Start: ",
-                               platform().locale->dateTimeText(now), L']');
-    if (const std::wstring build = projectBuild(); !build.empty())
-        banner += join(L"   ProjectBuild = <", build, L'>');
-    return join(banner, L' ', tail);
+    const ErrorTrap trap{kModule, 3, L"modVersion", L".getVersionForLog: ", Wording::NumberLast};
+    return trap.valueOr(join(L"ERROR ", style, L' ', tail), [&] {
+        const LocalTime now = platform().clock->localTime(platform().clock->now());
+        std::wstring banner = join(product, L" [", GetInternVersion(), L"] (", style, L") [Start: ",
+                                   platform().locale->dateTimeText(now), L']');
+        if (const std::wstring build = projectBuild(); !build.empty())
+            banner += join(L"   ProjectBuild = <", build, L'>');
+        return join(banner, L' ', tail);
+    });
 }
 
 void logStartBanner(std::wstring_view tail) {

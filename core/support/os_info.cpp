@@ -1,5 +1,6 @@
 #include "core/support/os_info.h"
 
+#include "core/support/error_trap.h"
 #include "core/support/system_log.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -61,16 +62,20 @@ void detectOS() {
 }
 
 std::wstring getOSID() {
-    return editionOf(runningVersion()).id;
+    const ErrorTrap trap{kModule, 2, L"osInfo", L".getOSID(): ", Wording::NumberLast};
+    return trap.valueOr<std::wstring>({}, [] { return editionOf(runningVersion()).id; });
 }
 
 std::wstring getOSName() {
     LogInfo(kModule, L"osInfo.getOSName()");
-    const OsVersion os = runningVersion();
-    std::wstring name = editionOf(os).name;
-    if (name.empty() || os.platformId != kWindowsNT) return name;
-    const std::wstring servicePack = fTrimNull(os.servicePack);
-    return servicePack.empty() ? name : join(name, L" (", servicePack, L')');
+    const ErrorTrap trap{kModule, 1, L"osInfo", L".getOSName(): ", Wording::NumberLast};
+    return trap.valueOr<std::wstring>({}, [] {
+        const OsVersion os = runningVersion();
+        std::wstring name = editionOf(os).name;
+        if (name.empty() || os.platformId != kWindowsNT) return name;
+        const std::wstring servicePack = fTrimNull(os.servicePack);
+        return servicePack.empty() ? name : join(name, L" (", servicePack, L')');
+    });
 }
 
 }  // namespace quavface::osInfo

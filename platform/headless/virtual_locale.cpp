@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <locale>
 
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace quavface::headless {
@@ -43,6 +44,7 @@ int takeSign(std::string& number) {
 }  // namespace
 
 std::wstring VirtualLocale::dateTimeText(const LocalTime& time) const {
+    if (failsDateTexts) throw Error(Fault::OutOfMemory);
     auto date = join(time.month, L'/', time.day, L'/', time.year);
     if (time.hour == 0 && time.minute == 0 && time.second == 0) return date;
     return join(date, L' ', (time.hour + 11) % 12 + 1, timeSeparator_, Padded{time.minute, 2}, timeSeparator_,

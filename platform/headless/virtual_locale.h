@@ -24,6 +24,9 @@ public:
     std::string encode(std::wstring_view text, int codePage) const override;
     std::wstring decode(std::string_view bytes, int codePage) const override;
 
+    /// Makes `dateTimeText` raise an `Error`, as a conversion that runs out of memory does.
+    bool failsDateTexts = false;
+
     /// A point or a comma; the other one then groups the thousands.
     void setDecimalSign(wchar_t sign) { decimalSign_ = sign; }
     void setTimeSeparator(wchar_t separator) { timeSeparator_ = separator; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace quavface::headless {
@@ -19,6 +20,11 @@ RegistryKey VirtualSystem::machineRegistryKey(const std::wstring& path) const {
     constexpr std::int32_t kNoSuchKey = 2;
     const auto key = registry_.find(toUpper(path));
     return key == registry_.end() ? RegistryKey{.openResult = kNoSuchKey} : key->second;
+}
+
+std::optional<OsVersion> VirtualSystem::osVersion() const {
+    if (failsVersionQuery) throw Error(Fault::InvalidCall);
+    return osVersion_;
 }
 
 void VirtualSystem::showCriticalMessage(const std::wstring& text, const std::wstring& title) {

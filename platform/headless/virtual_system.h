@@ -24,7 +24,7 @@ public:
     std::wstring libraryFolder() const override { return libraryFolder_; }
     std::wstring environmentVariable(const std::wstring& name) const override;
     RegistryKey machineRegistryKey(const std::wstring& path) const override;
-    std::optional<OsVersion> osVersion() const override { return osVersion_; }
+    std::optional<OsVersion> osVersion() const override;
     void debuggerOutput(std::string_view ansiText) override { debuggerLines.emplace_back(ansiText); }
     void showCriticalMessage(const std::wstring& text, const std::wstring& title) override;
 
@@ -34,6 +34,8 @@ public:
     void setRegistryKey(const std::wstring& path, RegistryKey key);
     void setOsVersion(std::optional<OsVersion> version) { osVersion_ = std::move(version); }
 
+    /// Makes `osVersion` raise an `Error`, as a service-pack text that cannot be decoded does.
+    bool failsVersionQuery = false;
     /// One entry for each call, oldest first.
     std::vector<std::string> debuggerLines;
     std::vector<CriticalMessage> criticalMessages;

@@ -97,11 +97,23 @@ TEST_F(Values, ReachAReceiverAsTagsFromAnyArray) {
     EXPECT_TRUE(invoke(probe->events[0].get(), L"ToString").isException);
 }
 
-TEST_F(Values, TagArraysOfAnotherShapeAreRefused) {
+TEST_F(Values, TagArraysOfAnotherShapeAreLoggedAndSendNothing) {
+    add(probe.get());
+    open();
+    const LogWatch log;
     SAFEARRAYBOUND bounds[] = {{2, 0}, {2, 0}};
     for (SAFEARRAY* tags : {SafeArrayCreate(VT_I4, 1, bounds), SafeArrayCreate(VT_VARIANT, 2, bounds)}) {
-        EXPECT_EQ(send(1001, tags), MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 13));
+        EXPECT_HRESULT_SUCCEEDED(send(1001, tags));
         SafeArrayDestroy(tags);
+    }
+    EXPECT_HRESULT_SUCCEEDED(send(1002));
+    ASSERT_TRUE(pumpUntil([&] { return !probe->events.empty(); }));
+    EXPECT_EQ(invoke(probe->events[0].get(), L"Id").result->lVal, 1002);
+    for (const char* shape : {"of variants", "of one dimension"}) {
+        EXPECT_THAT(log.text(),
+                    testing::HasSubstr(std::string("M:0010 E:0004 Face.EventSend() 13: The tags must "
+                                                   "be an array ") +
+                                       shape + "\r\n"));
     }
 }
 

@@ -80,6 +80,17 @@ TEST_F(Events, SlowReceiversAreSupervised) {
     }
 }
 
+TEST_F(Events, ASendWhoseTagsCannotBeReadIsLoggedAndQueuesNothing) {
+    SystemLog::LogInfoSetModuleId(L"10");
+    face->EventSend(7, L"test", EventQueue::TagReader([]() -> Tags {
+                        throw Error(Fault::TypeMismatch, L"The tags must be an array of variants");
+                    }));
+    EXPECT_EQ(logLines(),
+              (Lines{L"M:0010        Face.EventSend( EventId:7,  EventContext:test) ",
+                     L"M:0010 E:0004 Face.EventSend() 13: The tags must be an array of variants"}));
+    EXPECT_EQ(deliver(8), (Lines{L"pre.8", L"top.8", L"low.8", L"first.8", L"second.8"}));
+}
+
 TEST_F(Events, WhoLeavesMeanwhileGetsNothingAndWhoJoinsGetsTheNext) {
     const auto late = probe(L"late");
     pre->onEvent = [&](Event& e) {
@@ -189,6 +200,22 @@ TEST_F(CoreTest, EachRegistrationIsFreedOnceWhateverFreeDoes) {
                               L"late.Free"}));
     for (const auto& gone : {both, selfish, late}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
     EXPECT_EQ(errorLines(), Lines{});
+}
+
+TEST_F(CoreTest, NoModuleOutlastsUnregisteringAllHoweverManyTheFreesRegister) {
+    // Each Free registers the next one.
+    const auto third = probe(L"third");
+    const auto second = probe(L"second");
+    second->onFree = [&] { face->PreEventModuleRegister(third); };
+    const auto first = probe(L"first");
+    first->onFree = [&] { face->ModuleRegister(second); };
+    module(L"m")->onFree = [&] { face->ModuleRegister(first); };
+    calls();
+
+    face->ModuleUnregisterAll();
+    EXPECT_EQ(calls(), (Lines{L"m.Free", L"first.init", L"first.Free", L"second.init", L"second.Free",
+                              L"third.init", L"third.Free"}));
+    for (const auto& gone : {first, second, third}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
 }
 
 class Timers : public CoreTest {

@@ -21,6 +21,20 @@ TEST_F(Opening, WithoutAWindowThatRanTheResultIsMinusOne) {
     EXPECT_EQ(errorLines(), Lines{L"M:0010 E:0001 Face.FaceOpen() 1234: window broke"});
 }
 
+TEST_F(Opening, FailingVersionsAndOSDetectionAreLoggedAndTheWindowStillOpens) {
+    machine.locale.failsDateTexts = true;
+    machine.system.failsVersionQuery = true;
+    EXPECT_EQ(face->FaceOpen(FaceStyle::MTX, L"Test"), 0);
+    EXPECT_EQ(window->take(), Lines{L"open Test"});
+    EXPECT_EQ(errorLines(),
+              (Lines{L"M:0010 E:0010 Face.Init() 5: Invalid procedure call or argument",
+                     L"M:7002 E:0002 osInfo.getOSID(): Invalid procedure call or argument (5)",
+                     L"M:7002 E:0001 osInfo.getOSName(): Invalid procedure call or argument (5)",
+                     L"M:7505 E:0003 modVersion.getVersionForLog: Out of memory (7)"}));
+    EXPECT_THAT(logLines(), testing::Contains(L"M:9999        ERROR quavface FaceStyle=MTX  OSName="));
+    EXPECT_EQ(Face::GetOS_Name(), L"");
+}
+
 TEST_F(Opening, TheDataDirectorysLogConfigurationWins) {
     machine.files.put(L"C:\\quav\\app\\SystemLog.xml", R"(<Log moduleId="20"/>)");
     machine.files.put(L"C:\\quav\\app\\data\\SystemLog.xml", R"(<Log moduleId="30"/>)");

@@ -186,5 +186,16 @@ TEST_F(KeyTree, NeitherADamagedFileNorAFailedSaveLosesAnything) {
     EXPECT_TRUE(face->KeyEnabled(KEY_H1));
 }
 
+TEST_F(KeyTree, AFirstSaveThatFailsIsLoggedAndTheRecordingGoesOn) {
+    machine.files.lock(file + L".new");
+    face->FaceOpen(FaceStyle::WINDOWS_PC, L"Test");
+    EXPECT_THAT(errorLines(), testing::ElementsAre(testing::StartsWith(L"M:0010 E:0010 Face.Init() ")));
+    EXPECT_FALSE(machine.files.exists(file));
+
+    machine.files.unlock(file + L".new");
+    face->KeySet(KEY_H0, 1000, L"saved");
+    EXPECT_EQ(count(L"/SoftKeyTree/SoftKey[@eventId=1000]"), 1u);
+}
+
 }  // namespace
 }  // namespace quavface
