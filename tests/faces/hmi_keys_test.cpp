@@ -270,15 +270,17 @@ TEST_F(HmiKeysTest, WritingTheInfoBoxLeavesTheStateOfEtc) {
     });
 }
 
-TEST_F(HmiKeysTest, WritingTheInfoBoxPlacesItByTheEnabledStateThatEtcWasLastPaintedWith) {
+TEST_F(HmiKeysTest, WritingTheInfoBoxRepaintsEtcAsTheFaceHoldsIt) {
     runWithKeys(kOemFrame, kNewStyle, [&] {
-        // Selected while disabled, ETC keeps the disabled state through its enabling.
+        // Selected while disabled, ETC keeps the disabled state through its enabling, and the info box does
+        // not take its room.
         face->SetKeySelected(KEY_ETC, true);
         enable(KEY_ETC);
         face->WriteInfoBox(L"!");
         EXPECT_EQ(softKey(KEY_ETC).State(), forms::SoftKey::kSelected);
-        EXPECT_EQ(bounds(L"lblInfo").left, 8110);
-        EXPECT_EQ(dialogRow(), std::pair(1400.0, 6710.0));
+        EXPECT_EQ(bounds(L"lblInfo").left, 7820);
+        EXPECT_EQ(dialogRow(), std::pair(1400.0, 6420.0));
+        EXPECT_EQ(textOver(softKey(KEY_ETC)), L">");
     });
 }
 
