@@ -138,6 +138,20 @@ TEST_P(PcWindowTest, OnlyPCFaceScalesAMaskThatItCentres) {
     });
 }
 
+TEST_P(PcWindowTest, TheStatusRowStaysInFrontOfAMaskThatReachesIntoIt) {
+    offerMask(L"Tall", {600, 560});
+    open([&] {
+        face->MaskAddOnTop(L"Tall", false);
+        const auto* mask = &user::widgetOver(control(L"Mask1"));
+        for (const auto* name : {L"ProgressBar", L"DialogRow"}) {
+            const forms::Rect row = boundsOf(name);
+            const forms::Rect frame = boundsOf(L"fraMaskWindow", 1);
+            ASSERT_GT(frame.top + frame.height, row.top + row.height / 2) << name;
+            EXPECT_NE(&user::widgetOver(control(name)), mask) << name;
+        }
+    });
+}
+
 TEST_P(PcWindowTest, OnlyTheTopMasksFrameIsEnabled) {
     offerMask(L"Low");
     offerMask(L"High");
