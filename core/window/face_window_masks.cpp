@@ -32,6 +32,7 @@ ModulPtr FaceWindow::MaskAddOnTop(const std::wstring& Control_MaskName, int Mask
             placeMask(*frame, *mask);
         }
         frame->ZOrder();
+        mask->ZOrder();
         frame->SetVisible(true);
         activateMask(mask, MaskNumber);
 

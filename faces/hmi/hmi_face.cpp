@@ -90,8 +90,8 @@ void HMIFace::followRowKey(int index, bool enabled) {
 void HMIFace::WriteInfoBox(const std::wstring& Text, const std::wstring& ImgPath, const Variant& Color) {
     const auto owner = face();
     infoBox_.write(Text, ImgPath, Color);
-    // With the state last painted: a selected key keeps the enabled state that it had before.
-    paintKey(KEY_ETC, {}, keys().EtcEnabled(), owner->KeySelected(KEY_ETC));
+    // As the face holds it, and so as it was last painted: the paint places the box beside it.
+    paintKey(KEY_ETC, {}, owner->KeyEnabled(KEY_ETC), owner->KeySelected(KEY_ETC));
 }
 
 void HMIFace::placeMask(forms::Frame& frame, forms::Control& mask) {

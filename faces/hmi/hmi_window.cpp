@@ -152,8 +152,9 @@ void HmiWindow::EventCatch(const EventPtr& e) {
     FaceWindow::EventCatch(e);
 }
 
+// Nothing comes in front of the new mask, not even the keys that some layouts put into the mask area. Frames
+// below stay enabled.
 void HmiWindow::activateMask(const std::shared_ptr<forms::Control>& mask, int /*n*/) {
-    keys().raiseSpecialKeys();  // in some layouts they stand in a corner of the mask area
     maskActivator_.activate(mask);
 }
 

@@ -26,10 +26,4 @@ void KeyStyle::setFonts(const std::wstring& name, double size) const {
     }
 }
 
-void KeyStyle::raiseSpecialKeys() const {
-    for (const int index : {KEY_RECALL, KEY_INFO, KEY_ETC}) {
-        if (enabled_[index]) key(index).ZOrder();
-    }
-}
-
 }  // namespace quavface

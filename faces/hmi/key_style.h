@@ -24,8 +24,6 @@ public:
     void paint(int index, const std::wstring& text, bool enabled, bool selected);
     /// Of the H and V keys; the other three keep theirs.
     void setFonts(const std::wstring& name, double size) const;
-    /// Brings RECALL, INFO and ETC to the front, as far as they are enabled.
-    void raiseSpecialKeys() const;
     /// Raises an `Error` for a key that was not made.
     virtual forms::Control& key(int index) const = 0;
 

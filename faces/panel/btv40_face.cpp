@@ -12,7 +12,7 @@ constexpr PanelDesign kDesign{.maskAreaWidth = 9500,
                               .firstKeyLeft = 0,
                               .keyTop = 180,
                               .KeyExit = {0, 6300, 555, 255},
-                              .exitOnProgressBar = true};
+                              .exitOverProgressBar = true};
 
 constexpr forms::Twips kFreeAbove = 1150;
 constexpr forms::Twips kFreeBelow = 350;

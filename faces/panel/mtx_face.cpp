@@ -16,7 +16,7 @@ constexpr PanelDesign kDesign{.maskAreaWidth = 9600,
                               .firstKeyLeft = 60,
                               .keyTop = 120,
                               .KeyExit = {120, 6060, 555, 255},
-                              .exitOnProgressBar = false};
+                              .exitOverProgressBar = false};
 
 }  // namespace
 

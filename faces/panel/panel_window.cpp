@@ -30,7 +30,7 @@ void PanelWindow::build(const ErrorTrap& opening) {
     row.ProgressBar->ZOrder();
     row.DialogRow->ZOrder();
     row.lblVersion->ZOrder();
-    if (design_.exitOnProgressBar) KeyExit->ZOrder();
+    if (design_.exitOverProgressBar) KeyExit->ZOrder();
     // What reaches below the row would break the bars' upper border.
     bars.frameOf(KEY_H0).ZOrder();
     bars.frameOf(KEY_V0).ZOrder();
@@ -74,7 +74,6 @@ void PanelWindow::placeStatusRow() {
     if (process().FontBaseRefreshPending || process().g_StatusRowLayout.passRunning) return;
     row.placeForRecall(row.KeyRecall->Visible(), {});
     row.placeForEtc(row.KeyEtc->Visible(), {});
-    if (design_.exitOnProgressBar) KeyExit->SetLeft(row.ProgressBar->Left());
 }
 
 void PanelWindow::placeMask(forms::Frame& frame, forms::Control& mask) {

@@ -17,7 +17,7 @@ struct PanelDesign {
     forms::Twips firstKeyLeft;  ///< within the bar
     forms::Twips keyTop;
     forms::Rect KeyExit;
-    bool exitOnProgressBar;  ///< then it moves with the bar, or it would cover RECALL
+    bool exitOverProgressBar;  ///< then it stands over RECALL's place, and an enabled RECALL in front of it
 };
 
 /// A borderless window for an operator panel that has one row of function keys for both soft-key bars.
@@ -64,6 +64,7 @@ private:
 
     void MakeNewSoftkeys();
     void paintKey(int index, const std::wstring& text, bool isEnabled, bool isSelected);
+    void stackRecall(forms::SoftKey& recall, bool isEnabled);
     void KeyText_Click(int Index) final;
     void KeyTranslate(int& KeyCode, int Shift) final;
 

@@ -59,8 +59,12 @@ void PcWindow::Form_Activate() {
     const auto activating = trap(1, L".Form_Activate() ");
     trace(activating.procedure);
     row.KeyEtc->SetVisible(true);
+    // A change of size raises the resize handling, which lays the window out and paints RECALL and ETC again.
     activating.step([&] { Move(storedSize(activating)); });
-    activating.step([&] { rescale(); });
+    // Else a pass would find nothing to scale, and take the room made for the keys for the row's base.
+    activating.step([&] {
+        if (!laidOutAtThisSize()) layOut();
+    });
     Activated = true;
 }
 
@@ -74,12 +78,22 @@ void PcWindow::Form_Resize() {
     });
 }
 
-// The pass must find the status row unshifted, since it records the row as the base of all later shifts.
 void PcWindow::rescale() {
     const auto held = face();
+    layOut();
+    statusRow_.repeatShifts(*held);
+}
+
+// The pass must find the status row unshifted, since it records the row as the base of all later shifts.
+void PcWindow::layOut() {
     if (Activated) row.restore();
     FaceTools::FormResize(*this);
-    statusRow_.repeatShifts(*held);
+}
+
+bool PcWindow::laidOutAtThisSize() {
+    const auto& last = process().formResize;
+    return !process().FontBaseRefreshPending && toInt32(ScaleWidth()) == last.LastScaleWidth &&
+           toInt32(ScaleHeight()) == last.LastScaleHeight;
 }
 
 void PcWindow::placeMask(forms::Frame& frame, forms::Control& mask) {

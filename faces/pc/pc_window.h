@@ -48,7 +48,11 @@ private:
     void Form_Activate() override;
     void Form_Resize() override;
 
+    /// Lays the window out, and has the face paint RECALL and ETC again, which makes room for them.
     void rescale();
+    void layOut();
+    /// The last layout pass was at the window's present size, after the fonts had taken their base.
+    bool laidOutAtThisSize();
     void MakeNewSoftkeys();
     void showKey(int index, const std::wstring& text, bool enabled, bool selected);
     void KeyUpdateTimer_OnTimer();

@@ -34,8 +34,6 @@ void ToolbarRow::MoveSoftkeys(Face& face, bool AsSoftkeys) {
         for (int i = KEY_V0; i <= KEY_V7; ++i, icon.left += pitch) {
             place(i, AsSoftkeys ? scaled(pcDesign::softKey(i)) : icon, !AsSoftkeys);
             require(window_.SkByIndex(i)).SetVisible(AsSoftkeys);
-            // The key may have another icon by the time the row comes back.
-            if (AsSoftkeys) Imageunderbutton(i).SetPicture(nullptr);
             face.KeyLayout(i);
         }
     });
@@ -52,10 +50,11 @@ void ToolbarRow::showIcon(const Face& face, int index, const std::wstring& KeyTe
         if (index == KEY_V7) DropIcon();
         return;
     }
-    if (IsSelected && icon.Picture()) return;
+    // A selected key shows the picture of the state that it had before, also after a switch back and forth.
+    if (IsSelected) return;
 
     auto file = face.KeyIcon(index);
-    if (IsEnabled || IsSelected) {
+    if (IsEnabled) {
         icon.SetPicture(forms::LoadPicture(file));
     } else if (const auto dot = file.rfind(L'.'); dot != std::wstring::npos) {
         icon.SetPicture(forms::LoadPicture(file.insert(dot, L"_dis")));

@@ -59,7 +59,8 @@ TEST_F(HmiKeysTest, KeysStandAtTheirPlaces) {
 
 TEST_F(HmiKeysTest, EveryKeyThatIsSeenCanBeClicked) {
     offerMask(L"mask");
-    // This moves the mask area over RECALL and ETC, and the status row under the H keys.
+    // This moves the status row under the H keys, and the mask area over RECALL and ETC, which a mask of the
+    // full size covers.
     put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
     for (const auto style : {kOemFrame, kOffline, kTransponder, kPure}) {
         for (const int mode : {kNewStyle, kOldStyle}) {
@@ -69,7 +70,7 @@ TEST_F(HmiKeysTest, EveryKeyThatIsSeenCanBeClicked) {
             if (mode == kOldStyle) keys.push_back(KEY_INFO);
             runWithKeys(style, mode, [&] {
                 EXPECT_EQ(keysSentBy([&] {
-                              face->MaskAddOnTop(L"mask", true);
+                              face->MaskAddOnTop(L"mask", false);
                               for (const int index : keys) user::click(key(index));
                           }),
                           keys);
@@ -270,15 +271,17 @@ TEST_F(HmiKeysTest, WritingTheInfoBoxLeavesTheStateOfEtc) {
     });
 }
 
-TEST_F(HmiKeysTest, WritingTheInfoBoxPlacesItByTheEnabledStateThatEtcWasLastPaintedWith) {
+TEST_F(HmiKeysTest, WritingTheInfoBoxRepaintsEtcAsTheFaceHoldsIt) {
     runWithKeys(kOemFrame, kNewStyle, [&] {
-        // Selected while disabled, ETC keeps the disabled state through its enabling.
+        // Selected while disabled, ETC keeps the disabled state through its enabling, and the info box does
+        // not take its room.
         face->SetKeySelected(KEY_ETC, true);
         enable(KEY_ETC);
         face->WriteInfoBox(L"!");
         EXPECT_EQ(softKey(KEY_ETC).State(), forms::SoftKey::kSelected);
-        EXPECT_EQ(bounds(L"lblInfo").left, 8110);
-        EXPECT_EQ(dialogRow(), std::pair(1400.0, 6710.0));
+        EXPECT_EQ(bounds(L"lblInfo").left, 7820);
+        EXPECT_EQ(dialogRow(), std::pair(1400.0, 6420.0));
+        EXPECT_EQ(textOver(softKey(KEY_ETC)), L">");
     });
 }
 

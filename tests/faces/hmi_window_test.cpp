@@ -174,6 +174,21 @@ TEST_F(HmiWindowTest, CentresMasksAndOnlyHMIFaceCutsThemToSize) {
     }
 }
 
+TEST_F(HmiWindowTest, ANewMaskCoversTheKeysThatReachIntoItsArea) {
+    // The mask area comes down over RECALL and ETC.
+    put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
+    offerMask(L"mask");
+    for (const auto style : {kOemFrame, kTransponder}) {
+        run(style, [&] {
+            setAllKeys();
+            face->MaskAddOnTop(L"mask", true);
+            const auto* mask = &user::widgetOver(control(L"Mask1"));
+            EXPECT_EQ(&user::widgetOver(key(KEY_RECALL)), mask);
+            EXPECT_EQ(&user::widgetOver(key(KEY_ETC)), mask);
+        });
+    }
+}
+
 TEST_F(HmiWindowTest, AMaskThatCannotBeMadeIsLoggedAndItsFrameIsFreedAgain) {
     const struct {
         FaceStyle style;

@@ -81,6 +81,8 @@ TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
 }
 
 TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
+    // The exit button only scales, and an enabled RECALL stands in front of it.
+    const forms::Rect exit = mtx() ? forms::Rect{120, 6060, 555, 255} : forms::Rect{0, 6300, 555, 255};
     run(GetParam(), [&] {
         setAllKeys();
         for (const auto& [recall, etc] : {std::pair{310, 310}, {310, 0}, {0, 0}, {0, 310}, {310, 310}}) {
@@ -90,6 +92,7 @@ TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
             face->SetKeyEnabled(KEY_ETC, etc > 0);
             const forms::Rect large = control(L"DialogRow").Bounds();
             EXPECT_NEAR(large.left, (1700 + recall) * 1000 / 640., 0.05);
+            EXPECT_NEAR(control(L"KeyExit").Left(), exit.left * 1000 / 640., 0.05);
 
             takeDesignSize();
             EXPECT_THAT(control(L"ProgressBar").Bounds(), IsRect(recall, 6290, 1710, mtx() ? 310 : 340));
@@ -98,7 +101,10 @@ TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
             EXPECT_THAT(control(L"lblVersion").Bounds(), IsRect(8180 - etc, 6290, 1310, 310));
             EXPECT_EQ(textSeenAt(softKey(KEY_RECALL)) == L"^", recall > 0);
             EXPECT_EQ(textSeenAt(softKey(KEY_ETC)) == L">", etc > 0);
-            EXPECT_EQ(textSeenAt(control(L"KeyExit")), L"Exit");
+            EXPECT_THAT(control(L"KeyExit").Bounds(), IsRect(exit.left, exit.top, exit.width, exit.height));
+            if (mtx() || recall == 0) {
+                EXPECT_EQ(textSeenAt(control(L"KeyExit")), L"Exit");
+            }
         }
     });
 }

@@ -107,7 +107,7 @@ TEST_P(PcToolbarTest, AnIconShowsItsKeysStateAndPressesIt) {
         switchView(eLayoutToolbar);
         EXPECT_EQ(pictureOf(KEY_V0), L"C:\\a.b\\stop.gif");
         EXPECT_EQ(icon(KEY_V0).ToolTipText(), L"Stops the job");
-        EXPECT_EQ(pictureOf(KEY_V1), L"C:\\plain") << "selected before the switch";
+        EXPECT_EQ(pictureOf(KEY_V1), L"") << "selected before the switch";
 
         calls();
         user::click(icon(KEY_V0));
@@ -118,9 +118,13 @@ TEST_P(PcToolbarTest, AnIconShowsItsKeysStateAndPressesIt) {
         EXPECT_EQ(pictureOf(KEY_V0), L"C:\\a.b\\stop_dis.gif");
 
         face->SetKeySelected(KEY_V0, true);
+        switchView(eLayoutSoftkey);
+        EXPECT_FALSE(icon(KEY_V0).Visible());
+        switchView(eLayoutToolbar);
         face->SetKeyEnabled(KEY_V0, true);
         EXPECT_EQ(pictureOf(KEY_V0), L"C:\\a.b\\stop_dis.gif") << "a selected key keeps its picture";
         face->SetKeySelected(KEY_V1, false);
+        EXPECT_EQ(pictureOf(KEY_V1), L"C:\\plain");
         face->SetKeyEnabled(KEY_V1, false);
         EXPECT_EQ(pictureOf(KEY_V1), L"C:\\plain") << "a name without a dot has no disabled variant";
         face->KeyClear(KEY_V1);
@@ -216,11 +220,18 @@ TEST_P(PcToolbarTest, MasksAddedInTheToolbarViewTakeItsAreaAndMoveWithTheOthers)
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
-TEST_P(PcToolbarTest, AKeyThatGetsItsTextBackTakesItsPlaceAgain) {
+TEST_P(PcToolbarTest, AKeyThatGetsItsTextBackTakesItsPlaceAgainOnceItIsNotSelected) {
     open([&] {
         switchView(eLayoutToolbar);
         setVKeys("xx-xxxxx");
+        face->SetKeySelected(KEY_V2, true);
         face->KeySet(KEY_V2, 2002, L"Back");
+        wait(kSettleMs);
+        EXPECT_THAT(iconPlaces(),
+                    testing::Pointwise(testing::DoubleNear(0.05), {100, 750, 1600, 2250, 2900, 3550, 4200}));
+        // Its mark goes with the selection, and the next key that is set closes up the row again.
+        face->SetKeySelected(KEY_V2, false);
+        face->KeySet(KEY_V5, 2005, L"Next");
         wait(kSettleMs);
         EXPECT_THAT(iconPlaces(), testing::Pointwise(testing::DoubleNear(0.05),
                                                      {100, 750, 1400, 2050, 2700, 3350, 4000, 4650}));

@@ -91,6 +91,32 @@ TEST_P(PcWindowTest, LaterActivationsKeepTheScaledLayoutAndTheView) {
     });
 }
 
+TEST_P(PcWindowTest, OnlyAResizeEnablesRecallAndEtcAgainNotAnActivation) {
+    machine.files.put(L"C:\\quav\\app\\SystemLog.xml", R"(<Log moduleId="17,51"/>)");
+    for (const bool resized : {false, true}) {
+        SCOPED_TRACE(resized ? "resized" : "at the stored size");
+        open([&] {
+            face->KeySet(KEY_RECALL, 1016, L"");
+            face->KeySet(KEY_ETC, 1018, L"");
+            if (resized) nativeWindow().resize(700, 550);
+            // Selected, ETC keeps the enabled state that it had for the resize handling.
+            face->SetKeySelected(KEY_ETC, true);
+            face->SetKeyEnabled(KEY_ETC, false);
+            wait(kSettleMs);
+            clearLog();
+            nativeWindow().activate(true);
+            wait(kSettleMs);
+            EXPECT_EQ(face->KeyEnabled(KEY_ETC), resized);
+            EXPECT_TRUE(face->KeyEnabled(KEY_RECALL));
+            if (resized) return;
+            // It reads the stored size, and finds nothing to lay out or to paint.
+            auto lines = logLines();
+            std::erase_if(lines, [](const auto& line) { return contains(line, L"FaceTools.IniGet("); });
+            EXPECT_THAT(lines, ElementsAre(join(L"M:0051        ", name(), L".Form_Activate() ")));
+        });
+    }
+}
+
 TEST_P(PcWindowTest, AWindowMaximizedOnTooSmallAScreenLogsItsResize) {
     machine.desktop.setScreen(600, 400);
     open([&] { nativeWindow().setState(WindowState::Maximized); });
@@ -109,6 +135,20 @@ TEST_P(PcWindowTest, OnlyPCFaceScalesAMaskThatItCentres) {
                     IsRect(area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width,
                            height));
         EXPECT_THAT(boundsOf(L"Mask1"), IsRect(0, 0, width, height));
+    });
+}
+
+TEST_P(PcWindowTest, TheStatusRowStaysInFrontOfAMaskThatReachesIntoIt) {
+    offerMask(L"Tall", {600, 560});
+    open([&] {
+        face->MaskAddOnTop(L"Tall", false);
+        const auto* mask = &user::widgetOver(control(L"Mask1"));
+        for (const auto* name : {L"ProgressBar", L"DialogRow"}) {
+            const forms::Rect row = boundsOf(name);
+            const forms::Rect frame = boundsOf(L"fraMaskWindow", 1);
+            ASSERT_GT(frame.top + frame.height, row.top + row.height / 2) << name;
+            EXPECT_NE(&user::widgetOver(control(name)), mask) << name;
+        }
     });
 }
 
