@@ -36,6 +36,18 @@ ULONG references(IUnknown* object) {
     return object->Release();
 }
 
+std::array<int, 3> handleCounts() {
+    std::array<int, 3> counts{};
+    for (std::uintptr_t handle = 1; handle < 0x2000; ++handle) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(reinterpret_cast<HWND>(handle), &process);
+        counts[0] += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+        counts[1] += process == GetCurrentProcessId();
+        counts[2] += IsMenu(reinterpret_cast<HMENU>(handle));
+    }
+    return counts;
+}
+
 bool isSame(IUnknown* a, IUnknown* b) {
     return a && query<IUnknown>(a) == query<IUnknown>(b);
 }

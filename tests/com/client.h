@@ -6,6 +6,7 @@
 #include <ocidl.h>
 #include <quavface.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ ComPtr<Interface> create(const wchar_t* progId) {
 }
 
 ULONG references(IUnknown* object);
+/// The GDI objects, windows and menus of the process. Wine has no `GetGuiResources`, but it hands out the
+/// lowest free handles and knows them by their low word.
+std::array<int, 3> handleCounts();
 bool isSame(IUnknown* a, IUnknown* b);
 
 /// Runs the message loop until the condition holds; false when it does not within a minute.

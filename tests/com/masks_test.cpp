@@ -20,20 +20,6 @@ protected:
     }
 };
 
-/// The GDI objects, windows and menus of the process. Wine has no `GetGuiResources`, but it hands out the
-/// lowest free handles and knows them by their low word.
-std::array<int, 3> handleCounts() {
-    std::array<int, 3> counts{};
-    for (std::uintptr_t handle = 1; handle < 0x2000; ++handle) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(reinterpret_cast<HWND>(handle), &process);
-        counts[0] += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-        counts[1] += process == GetCurrentProcessId();
-        counts[2] += IsMenu(reinterpret_cast<HMENU>(handle));
-    }
-    return counts;
-}
-
 class Masks : public FaceTest {
 protected:
     void SetUp() override {

@@ -1,0 +1,125 @@
+#include "tests/walk/guard.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace walk {
+namespace {
+
+struct Frame {
+    const char* what;
+    ULONGLONG start;
+    DWORD limitMs;
+    bool idle;
+};
+
+std::uint32_t theSeed = 0;
+std::atomic<long> theStep = 0;
+std::atomic<ULONGLONG> lastActivity = 0;
+std::mutex lock;
+std::vector<Frame> frames;
+std::array<const char*, 16> recent{};
+std::size_t recentCount = 0;
+
+[[noreturn]] void report(const std::string& what) {
+    std::fprintf(stderr, "\nwalk FAILED, seed %u, step %ld: %s\n  last actions:", theSeed, theStep.load(),
+                 what.c_str());
+    for (std::size_t back = std::min(recentCount, recent.size()); back > 0; --back) {
+        std::fprintf(stderr, " %s", recent[(recentCount - back) % recent.size()]);
+    }
+    std::fprintf(stderr, "\n  calls under way:");
+    for (const Frame& frame : frames) std::fprintf(stderr, " %s", frame.what);
+    std::fprintf(stderr, "\n  repeat it with QUAVFACE_WALK_SEED=%u\n", theSeed);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    std::abort();
+}
+
+bool isOurs(const void* address) {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
+    return module && (module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"quavface.dll") ||
+                      module == GetModuleHandleW(L"walk_mask.dll"));
+}
+
+/// A fault in our code is a crash, even where a caller would have caught it.
+LONG CALLBACK onException(EXCEPTION_POINTERS* exception) {
+    const DWORD code = exception->ExceptionRecord->ExceptionCode;
+    const bool isFault = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_STACK_OVERFLOW ||
+                         code == EXCEPTION_ILLEGAL_INSTRUCTION || code == EXCEPTION_INT_DIVIDE_BY_ZERO ||
+                         code == EXCEPTION_ARRAY_BOUNDS_EXCEEDED || code == EXCEPTION_PRIV_INSTRUCTION;
+    if (isFault && isOurs(exception->ExceptionRecord->ExceptionAddress)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "crash: exception %08lx at %p", code,
+                      exception->ExceptionRecord->ExceptionAddress);
+        const std::lock_guard guard(lock);
+        report(text);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+LONG WINAPI onUnhandled(EXCEPTION_POINTERS* exception) {
+    char text[96];
+    std::snprintf(text, sizeof text, "crash: unhandled exception %08lx at %p",
+                  exception->ExceptionRecord->ExceptionCode, exception->ExceptionRecord->ExceptionAddress);
+    const std::lock_guard guard(lock);
+    report(text);
+}
+
+void watch() {
+    for (;;) {
+        Sleep(250);
+        const std::lock_guard guard(lock);
+        const ULONGLONG now = GetTickCount64();
+        for (const Frame& frame : frames) {
+            const ULONGLONG from = frame.idle ? std::max(frame.start, lastActivity.load()) : frame.start;
+            if (now - from > frame.limitMs) {
+                report(std::string("hang: ") + frame.what + " did not return within " +
+                       std::to_string(frame.limitMs) + " ms" + (frame.idle ? " of the last activity" : ""));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void startGuard(std::uint32_t seed) {
+    theSeed = seed;
+    noteActivity();
+    AddVectoredExceptionHandler(TRUE, onException);
+    SetUnhandledExceptionFilter(onUnhandled);
+    std::thread(watch).detach();
+}
+
+void noteStep(long step, const char* action) {
+    const std::lock_guard guard(lock);
+    theStep = step;
+    recent[recentCount++ % recent.size()] = action;
+}
+
+void noteActivity() {
+    lastActivity = GetTickCount64();
+}
+
+void fail(const std::string& what) {
+    const std::lock_guard guard(lock);
+    report(what);
+}
+
+Bound::Bound(const char* what, DWORD limitMs, bool idle) {
+    const std::lock_guard guard(lock);
+    index_ = frames.size();
+    frames.push_back({what, GetTickCount64(), limitMs, idle});
+}
+
+Bound::~Bound() {
+    const std::lock_guard guard(lock);
+    frames.resize(index_);
+}
+
+}  // namespace walk
