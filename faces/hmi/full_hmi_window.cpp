@@ -48,7 +48,8 @@ void FullHmiWindow::Form_Activate() {
     HmiWindow::Form_Activate();
     trap(1, L".Form_Activate() ").step([&] {
         const bool hasHost = face()->GetFaceStyle() != FaceStyle::ZUL_Offline;
-        if (hasHost && !FormActivated) languageLink_.emplace(*face(), hmiTraits());
+        // A link that could not be made is tried again at the next activation.
+        if (hasHost && !languageLink_) languageLink_.emplace(*face(), hmiTraits());
     });
     FormActivated = true;
 }

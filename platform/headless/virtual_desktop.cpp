@@ -40,6 +40,7 @@ PicturePtr VirtualDesktop::stockIcon(StockIcon icon) {
 }
 
 bool VirtualDesktop::hasFont(const std::wstring& name) const {
+    if (failsFontQueries) throw Error(Fault::OutOfMemory);
     return std::ranges::any_of(fonts, [&](const auto& font) { return equalsIgnoringCase(font, name); });
 }
 

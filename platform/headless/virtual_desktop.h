@@ -44,6 +44,8 @@ public:
     ScreenMetrics metrics;
     TwipsPerPixel scale;
     std::vector<std::wstring> fonts{L"Arial", L"Arial Unicode MS", L"MS Sans Serif"};
+    /// Makes `hasFont` raise an `Error`, as a system that runs out of memory while it lists its fonts does.
+    bool failsFontQueries = false;
     /// The titles of other programs' windows, and those of them that were brought to the front, in order.
     std::vector<std::wstring> otherWindows;
     std::vector<std::wstring> activatedWindows;

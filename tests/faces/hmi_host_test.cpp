@@ -5,6 +5,7 @@
 namespace quavface {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -80,6 +81,48 @@ TEST_F(HmiHostTest, FollowsValidLanguagesAndIgnoresTheRest) {
         });
     }
     EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_F(HmiHostTest, EveryNotificationIsLoggedAndAFailureEndsItsHandling) {
+    SystemLog::LogInfoSetModuleId(L"50");
+    for (const auto style : {kOemFrame, kTransponder}) {
+        const std::wstring name = style == kOemFrame ? L"HMIFace" : L"HMITransponder";
+        run(style, [&] {
+            // An overlong value is not cut short to pass for a language: it arrives as no value.
+            const std::pair<std::wstring, std::wstring> cases[] = {{L"FR" + std::wstring(300, L' '), L"#"},
+                                                                   {L" #1 ", L"#1"}};
+            for (const auto& [data, shown] : cases) {
+                clearLog();
+                hostSends(data);
+                EXPECT_EQ(logLines(), Lines{L"M:0050        " + name +
+                                            L".pValkLanguage_DdeNotify() pValkLanguage.Data->" + shown});
+            }
+            const auto language = face->ActiveLanguage();
+            machine.desktop.failsFontQueries = true;
+            hostSends(L"IT");
+            machine.desktop.failsFontQueries = false;
+            EXPECT_THAT(errorLines(),
+                        ElementsAre(L"M:0050 E:0006 " + name + L".pValkLanguage_DdeNotify() Out of memory"));
+            EXPECT_EQ(face->ActiveLanguage(), language);
+            hostSends(L"FR");
+            EXPECT_EQ(face->ActiveLanguage(), L"FR");
+        });
+    }
+}
+
+TEST_F(HmiHostTest, ALinkThatCouldNotBeMadeIsTriedAgainAtTheNextActivation) {
+    for (const auto style : {kOemFrame, kTransponder}) {
+        machine.dde.refusesLinks = true;
+        clearLog();
+        run(style, [&] {
+            EXPECT_THAT(errorLines(), ElementsAre(StartsWith(L"M:0050 E:0001 ")));
+            machine.dde.refusesLinks = false;
+            nativeWindow().activate(true);
+            EXPECT_EQ(machine.dde.linkedItems(), Lines{L"LANGPREFIX"});
+            hostSends(L"GR");
+            EXPECT_EQ(face->ActiveLanguage(), L"GR");
+        });
+    }
 }
 
 TEST_F(HmiHostTest, ANewLanguageBringsTheHostsFontsAndInHMIFaceTheApplicationsName) {
