@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include "com/adapters.h"
 #include "com/modul_members.h"
 #include "com/window_members.h"
-#include "forms/form.h"
+#include "core/support/window_hook.h"
 
 namespace quavface::com {
 namespace {
@@ -28,7 +30,35 @@ public:
         return answer(result, [&] { return adoptObject(control ? *control : nullptr); });
     }
     STDMETHODIMP invokeResize() override {
-        return call([](MainForm& window) { dynamic_cast<forms::Form&>(window).invokeResize(); });
+        return call([](MainForm& window) { quavface::invokeResize(window); });
+    }
+
+    // Only a window that lays itself out by name answers to the name.
+    STDMETHODIMP GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
+        const HRESULT result = WindowBase::GetIDsOfNames(iid, names, count, locale, ids);
+        if (SUCCEEDED(result) && !resizesByName() && ids[0] == invokeResizeId()) {
+            std::fill(ids, ids + count, DISPID_UNKNOWN);
+            return DISP_E_UNKNOWNNAME;
+        }
+        return result;
+    }
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments,
+                        VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
+        if (id == invokeResizeId() && !resizesByName()) return DISP_E_MEMBERNOTFOUND;
+        return WindowBase::Invoke(id, iid, locale, flags, arguments, result, exception, badArgument);
+    }
+
+private:
+    bool resizesByName() const { return dynamic_cast<const ResizeByName*>(&native()) != nullptr; }
+
+    static DISPID invokeResizeId() {
+        static const DISPID id = [] {
+            const wchar_t* name = L"invokeResize";
+            DISPID found = DISPID_UNKNOWN;
+            typeInfo(__uuidof(_FaceForm))->GetIDsOfNames(const_cast<LPOLESTR*>(&name), 1, &found);
+            return found;
+        }();
+        return id;
     }
 };
 

@@ -35,8 +35,6 @@ public:
     forms::Controls& Controls() { return loaded().controls_; }
     /// The object whose font stands for that of `control`.
     virtual Control& GetActiveControl(Control& control) { return control; }
-    /// Lays the form out again, as after a resize.
-    virtual void invokeResize() { Form_Resize(); }
 
     const std::wstring& Caption() { return loaded().caption_; }
     void SetCaption(const std::wstring& caption);

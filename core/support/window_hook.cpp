@@ -7,6 +7,12 @@
 
 namespace quavface {
 
+void invokeResize(Object& window) {
+    auto* const target = dynamic_cast<ResizeByName*>(&window);
+    if (!target) throw Error(Fault::NotSupported);
+    target->invokeResize();
+}
+
 void FaceTools::ShowInTaskbar(forms::Form& form, bool show) {
     // The task bar looks at a window only as it appears.
     const bool visible = form.Visible();
@@ -32,7 +38,7 @@ bool WindowProc(const std::weak_ptr<forms::Form>& sinkForm, const WindowMessage&
     const auto call = join(L".WindowProc(", message.hWnd, L", ", message.message, L", ", message.wParam,
                            L", ", message.lParam, L") ");
     return ErrorTrap{kModule, 3, L"SystemFunctions", call, Wording::NumberLastTight}.step([&] {
-        if (const auto form = sinkForm.lock()) form->invokeResize();
+        if (const auto form = sinkForm.lock()) invokeResize(*form);
     });
 }
 
@@ -44,7 +50,7 @@ void SinkCreate(forms::Form& form) {
     ErrorTrap{kModule, 1, L"SystemFunctions", L".SinkCreate(FORM) ", Wording::NumberLastTight}.step([&] {
         const auto sinkForm = share(&form);
         process().displayHook = form.hookMessages(std::bind_front(WindowProc, std::weak_ptr(sinkForm)));
-        form.invokeResize();
+        invokeResize(form);
     });
 }
 

@@ -106,7 +106,7 @@ void HMIFace::placeMask(forms::Frame& frame, forms::Control& mask) {
 
 void HMIFace::invokeResize() {
     tracePanel(L"HMIFace.invokeResize() Form_Resize wegen Bildschirmwechsels aufrufen.");
-    Form::invokeResize();
+    Form_Resize();
 }
 
 void HMIFace::resize() {

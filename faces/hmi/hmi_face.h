@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/support/window_hook.h"
 #include "faces/hmi/full_hmi_window.h"
 #include "faces/hmi/info_box.h"
 #include "faces/hmi/revu_reze_layout.h"
@@ -8,7 +9,7 @@ namespace quavface {
 
 /// The window of OEM_FRAME, inside the host's screen, and of ZUL_Offline, without a host. It has an
 /// information box in place of the version label, keeps within the screen, and knows the RevuReze panel.
-class HMIFace final : public FullHmiWindow {
+class HMIFace final : public FullHmiWindow, public ResizeByName {
 public:
     HMIFace();
 

@@ -48,6 +48,8 @@ protected:
     virtual void layOut(const ErrorTrap& opening) = 0;
     /// Follows a change of size. An error ends it without a log line.
     virtual void resize() = 0;
+    /// Runs `resize`.
+    void Form_Resize() final;
     /// The soft-key controls are made, and not yet painted.
     virtual void adaptSoftKeys() {}
     /// RECALL or ETC has been painted: the status row makes room for it, or takes the room back.
@@ -80,7 +82,6 @@ private:
     void MakeNewSoftkeys();
     void MakeOldSoftkeys();
     void KeyText_Click(int Index) final;
-    void Form_Resize() final;
     void activateMask(const std::shared_ptr<forms::Control>& mask, int n) final;
 
     void refuseMenu(const wchar_t* accessor, const wchar_t* member) const;

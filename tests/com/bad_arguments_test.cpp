@@ -196,7 +196,7 @@ TEST_F(BadArguments, WithAnOpenWindowAndAfterFaceClose) {
     const auto walkAll = [&](const Names& except) {
         walk<_Face>(face.get(), except);
         walk<_MainForm>(window.get(), except);
-        walk<_FaceForm>(window.get());
+        walk<_FaceForm>(window.get(), {L"invokeResize"});  // offered by HMIFace alone
         walk<_Modul>(window.get());
         walk<_SystemTimer>(timer.get());
         walk<_Device>(device.get());

@@ -67,6 +67,38 @@ TEST_F(Dispatch, TheWindowAnswersByNameForAllItsInterfaces) {
     EXPECT_EQ(describe(*invoke(face.get(), L"ModuleIsRegistred", {*object(window.get())}).result), L"11:-1");
 }
 
+TEST_F(Dispatch, OnlyHMIFaceLaysItselfOutAgainByName) {
+    constexpr DISPID kInvokeResize = 5;  // as the type library numbers it
+    // By name, by its id and through the interface.
+    const auto resize = [](IDispatch* window) {
+        const wchar_t* name = L"invokeresize";
+        DISPID id = 0;
+        return std::tuple(window->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(&name), 1, 0, &id),
+                          invoke(window, kInvokeResize, DISPATCH_METHOD).status,
+                          query<_FaceForm>(window)->invokeResize());
+    };
+    const auto windowOf = [&] {
+        ComPtr<IDispatch> window;
+        EXPECT_HRESULT_SUCCEEDED(face->GetFaceForm(window.put()));
+        return window;
+    };
+    open();
+    EXPECT_EQ(resize(windowOf().get()),
+              std::tuple(DISP_E_UNKNOWNNAME, DISP_E_MEMBERNOTFOUND, MAKE_HRESULT(1, FACILITY_CONTROL, 438)));
+    face->FaceClose();
+
+    std::tuple<HRESULT, HRESULT, HRESULT> offline{};
+    probe->firstKeptId = eFaceStartup;
+    probe->onEvent = [&](_Event&) {
+        offline = resize(windowOf().get());
+        return face->FaceClose();
+    };
+    add(probe.get());
+    LONG result = -1;
+    face->FaceOpen(ZUL_Offline, Bstr(L"com_tests").get(), &result);
+    EXPECT_EQ(offline, std::tuple(S_OK, S_OK, S_OK));
+}
+
 TEST_F(Dispatch, OnlyTrueEnablesThePureFace) {
     open();
     const HWND window = FindWindowW(L"quavface.Window", L"com_tests");

@@ -1,4 +1,5 @@
 #include "core/support/system_log.h"
+#include "core/support/window_hook.h"
 #include "core/window/window_size.h"
 #include "tests/faces/hmi_test.h"
 
@@ -151,7 +152,7 @@ TEST_F(HmiDisplayTest, TheStandardPlacesAreKeptInWholeTwips) {
     runWithKeys(kOemFrame, kNewStyle, [&] {
         EXPECT_TRUE(keysStandForRevuReze());
         put(L"REVUReze_POS.ini", "[PanelType]\nPanelType=DREVANT");
-        window().Form::invokeResize();
+        invokeResize(window());
         EXPECT_FALSE(keysStandForRevuReze());
         EXPECT_THAT(key(KEY_H1).Bounds(), IsRect(12 + 1500, 8400, 1475, 600));
     });
@@ -192,7 +193,7 @@ TEST_F(HmiDisplayTest, LeavingTheRevuRezeLayoutUndoesEveryShift) {
         const auto before = allBounds();
         for (const int width : {1280, 1024, 1280, 1024, 1280}) {
             nativeWindow().resize(width, 768);
-            window().Form::invokeResize();
+            invokeResize(window());
             EXPECT_TRUE(keysStandForRevuReze());
         }
         nativeWindow().resize(800, 600);

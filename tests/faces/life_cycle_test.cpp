@@ -1,4 +1,5 @@
 #include "core/support/process_state.h"
+#include "core/support/window_hook.h"
 #include "core/window/key_look.h"
 #include "tests/fixtures/window_test.h"
 
@@ -164,6 +165,19 @@ TEST(KeyLook, OnlyTheFirstDoubleBlankBreaksTheCaption) {
     EXPECT_EQ(softKeyState(false, true), forms::SoftKey::kSelected);
     EXPECT_EQ(softKeyState(true, false), forms::SoftKey::kNormal);
     EXPECT_EQ(softKeyState(false, false), forms::SoftKey::kDisabled);
+}
+
+TEST_P(LifeCycle, OnlyHMIFaceLaysItselfOutAgainByName) {
+    run([&] {
+        const bool offered = GetParam().window == L"HMIFace";
+        try {
+            invokeResize(window());
+            EXPECT_TRUE(offered);
+        } catch (const Error& error) {
+            EXPECT_FALSE(offered);
+            EXPECT_EQ(error.number(), static_cast<int>(Fault::NotSupported));
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStyles, LifeCycle,

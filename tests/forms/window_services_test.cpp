@@ -13,6 +13,12 @@ using testing::Contains;
 using testing::StartsWith;
 using WindowServicesTest = FormFixture;
 
+/// Lays itself out again by name, as the one face window that is hooked does.
+class ResizingForm final : public ProbeForm, public ResizeByName {
+public:
+    void invokeResize() override { onResize(); }
+};
+
 TEST_F(WindowServicesTest, TheDialogRowTakesTheColoursOfItsMode) {
     const auto row = put<Label>(L"DialogRow", {});
     put<Button>(L"KeyExit", {})->SetBackColor(0xC0C0C0);
@@ -64,6 +70,7 @@ TEST_F(WindowServicesTest, TheInfoBoxShowsItsLabelOrAPictureInItsPlace) {
 }
 
 TEST_F(WindowServicesTest, TheHookFollowsDisplayChangesUntilItIsDestroyed) {
+    form = std::make_shared<ResizingForm>();
     int layouts = 0;
     int passedOn = 0;
     form->Controls().add<SysInfo>(L"SysInfo", nullptr)->DisplayChanged = [&] { ++passedOn; };
@@ -84,14 +91,24 @@ TEST_F(WindowServicesTest, TheHookFollowsDisplayChangesUntilItIsDestroyed) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
-TEST_F(WindowServicesTest, AFailingLayoutIsLoggedAndKeepsTheMessageFromTheWindow) {
-    form->Controls().add<SysInfo>(L"SysInfo", nullptr)->DisplayChanged = [] { FAIL(); };
-    form->onResize = [] { throw Error(6, L"Overflow"); };
-    SystemFunctions::SinkCreate(*form);
-    machine.desktop.setScreen(800, 600);
-    EXPECT_THAT(errorLines(), ElementsAre(L"M:7507 E:0001 SystemFunctions.SinkCreate(FORM) Overflow(6)",
-                                          join(L"M:7507 E:0003 SystemFunctions.WindowProc(", form->hWnd(),
-                                               L", 126, 32, 39322400) Overflow(6)")));
+TEST_F(WindowServicesTest, AFailingOrMissingLayoutIsLoggedAndKeepsTheMessageFromTheWindow) {
+    const auto expectLogged = [&](const std::shared_ptr<ProbeForm>& hooked, const std::wstring& failure) {
+        bool passedOn = false;
+        hooked->Controls().add<SysInfo>(L"SysInfo", nullptr)->DisplayChanged = [&] { passedOn = true; };
+        hooked->onResize = [] { throw Error(6, L"Overflow"); };
+        clearLog();
+        SystemFunctions::SinkCreate(*hooked);
+        machine.desktop.setScreen(800, 600);
+        SystemFunctions::SinkDestroy();
+        EXPECT_FALSE(passedOn);
+        EXPECT_THAT(errorLines(), ElementsAre(L"M:7507 E:0001 SystemFunctions.SinkCreate(FORM) " + failure,
+                                              join(L"M:7507 E:0003 SystemFunctions.WindowProc(",
+                                                   hooked->hWnd(), L", 126, 32, 39322400) ", failure)));
+        hooked->Unload();
+        machine.desktop.setScreen(1024, 768);
+    };
+    expectLogged(std::make_shared<ResizingForm>(), L"Overflow(6)");
+    expectLogged(form, L"Object doesn't support this property or method(438)");
 }
 
 TEST_F(WindowServicesTest, ATaskbarButtonDoesNotShowAHiddenWindow) {
