@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# bench/measure.sh FILE: measures every row into FILE. bench.sh calls it, with the programs built and Wine ready.
+# bench/measure.sh BUILD FILE: measures every row into FILE, with the DLL and the programs in the build folder BUILD.
+# bench.sh calls it, with the programs built and Wine ready.
 set -euo pipefail
 
-table=$1
-client=build/win64/bench/windows/bench_client.exe
-bare_window=build/win64/bench/windows/bare_window.exe
+build=$1 table=$2
+client=$build/bench/windows/bench_client.exe
+bare_window=$build/bench/windows/bare_window.exe
 
 rows=($'name\tours\treference\tunit')
 
@@ -40,7 +41,10 @@ watch_waiting() {
     wait "$process" 2>/dev/null || true
 }
 
-wine regsvr32 /s build/win64/quavface.dll build/win64/examples/sample/sample_masks.dll
+# regsvr32 of the DLL's own architecture, which Wine's loader of that architecture starts.
+loader=/usr/lib/wine/wine64
+[[ $(x86_64-w64-mingw32-objdump --file-headers "$client") != *pei-i386* ]] || loader=/usr/lib/wine/wine
+"$loader" regsvr32 /s "$build/quavface.dll" "$build/examples/sample/sample_masks.dll"
 
 row event_native ns build/native-release/bench/event_native
 client_row event_dll ns
