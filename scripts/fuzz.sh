@@ -34,12 +34,13 @@ report() {
     fi
     status=1
     echo "$1: FAILED, see $log"
-    sed -n '/^==[0-9]*==\|runtime error\|ERROR: libFuzzer\|deadly signal/,$p' "$log" | head -n 80
+    # A long report is cut, and the cut is no failure of the script.
+    sed -n '/^==[0-9]*==\|runtime error\|ERROR: libFuzzer\|deadly signal/,$p' "$log" | head -n 80 || true
     local input
     input=$(sed -n 's/.*Test unit written to //p' "$log" | tail -n 1)
     if [[ -f $input ]]; then
         echo "$1: the input, $input:"
-        od -A d -c "$input" | head -n 40
+        od -A d -c "$input" | head -n 40 || true
     fi
 }
 
