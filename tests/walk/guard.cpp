@@ -18,6 +18,7 @@ struct Frame {
 };
 
 std::uint32_t theSeed = 0;
+std::atomic<HANDLE> child = nullptr;
 std::atomic<long> theStep = 0;
 std::atomic<ULONGLONG> lastActivity = 0;
 std::mutex lock;
@@ -35,6 +36,7 @@ std::size_t recentCount = 0;
     for (const Frame& frame : frames) std::fprintf(stderr, " %s", frame.what);
     std::fprintf(stderr, "\n  repeat it with QUAVFACE_WALK_SEED=%u\n", theSeed);
     std::fflush(stderr);
+    if (const HANDLE process = child.load()) TerminateProcess(process, 3);
     TerminateProcess(GetCurrentProcess(), 3);
     std::abort();
 }
@@ -100,6 +102,10 @@ void noteStep(long step, const char* action) {
     const std::lock_guard guard(lock);
     theStep = step;
     recent[recentCount++ % recent.size()] = action;
+}
+
+void noteChild(HANDLE process) {
+    child = process;
 }
 
 void noteActivity() {

@@ -15,6 +15,9 @@ void noteStep(long step, const char* action);
 /// Something of the walk's ran: a tick or a callback. An idle bound counts from there.
 void noteActivity();
 
+/// A process of the walk's, ended with it when the walk fails; none for null.
+void noteChild(HANDLE process);
+
 /// Prints the failure with the seed and the last actions, and ends the process at once: a walk that has
 /// found a fault cannot trust its state.
 [[noreturn]] void fail(const std::string& what);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,7 @@ constexpr DWORD kStepMs = 20'000;
 constexpr DWORD kModalMs = 40'000;
 constexpr ULONGLONG kFaceMs = 20'000;  ///< a face is closed after this, if its steps have not ended it before
 constexpr ULONGLONG kRefusedCloseMs = 5'000;
+constexpr ULONGLONG kDrainMs = 20'000;  ///< for the numbered events, before a face is closed
 constexpr int kDepth = 2;
 
 const wchar_t* const kStyleNames[] = {L"",         L"WINDOWS_PC",        L"OEM_FRAME",
@@ -207,6 +209,56 @@ HWND maskField(HWND window) {
     return found;
 }
 
+constexpr const char* kGdiKinds[] = {"",        "pen",    "brush",     "DC",          "metaDC",
+                                     "palette", "font",   "bitmap",    "region",      "metafile",
+                                     "memDC",   "extpen", "enhMetaDC", "enhMetafile", "colorspace"};
+
+/// The GDI objects of the process by their kind.
+std::array<int, std::size(kGdiKinds)> gdiCounts() {
+    std::array<int, std::size(kGdiKinds)> counts{};
+    for (std::uintptr_t handle = 1; handle < 0x10000; ++handle) {
+        const DWORD kind = GetObjectType(reinterpret_cast<HGDIOBJ>(handle));
+        if (kind && kind < counts.size()) ++counts[kind];
+    }
+    return counts;
+}
+
+/// For the report of a growth.
+std::string gdiKinds() {
+    const auto& kKinds = kGdiKinds;
+    const auto counts = gdiCounts();
+    std::string text;
+    for (std::size_t kind = 1; kind < counts.size(); ++kind) {
+        if (counts[kind]) text += std::string(" ") + kKinds[kind] + " " + std::to_string(counts[kind]);
+    }
+    return text;
+}
+
+/// The windows of this thread, by class and title, for the report of a growth.
+BOOL CALLBACK describeWindow(HWND window, LPARAM text) {
+    char name[64]{}, title[64]{};
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, title, sizeof title);
+    *reinterpret_cast<std::string*>(text) +=
+        std::string(" ") + name + "'" + title + "'" + (IsWindowVisible(window) ? "" : "(hidden)");
+    return TRUE;
+}
+
+std::string windowsLeft() {
+    std::string text;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM text) {
+            describeWindow(window, text);
+            *reinterpret_cast<std::string*>(text) += " {";
+            EnumChildWindows(window, describeWindow, text);
+            *reinterpret_cast<std::string*>(text) += " }";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
 POINT randomPoint(Random& random, const RECT& area) {
     return {area.left + below(random, std::max<LONG>(1, area.right - area.left)),
             area.top + below(random, std::max<LONG>(1, area.bottom - area.top))};
@@ -216,7 +268,7 @@ POINT randomPoint(Random& random, const RECT& area) {
 
 // -------------------------------------------------------------------------------------------- the run
 
-const Walk::Entry Walk::kActions[] = {
+const Walk::Entry Walk::kActions[kActionCount] = {
     {"member", 30, &Walk::callMember},
     {"event", 12, &Walk::sendNumbered},
     {"key", 6, &Walk::pressKey},
@@ -238,7 +290,7 @@ const Walk::Entry Walk::kActions[] = {
     {"close inside", 1, &Walk::closeFromInside},
 };
 
-Walk::Walk(Options options) : options_(options), random_(options.seed), answers_(options.seed + 1) {
+Walk::Walk(Options options) : options_(options), answers_(options.seed + 1) {
     theWalk = this;
     callBack = [this](Where where, _Event* event) { onCallBack(where, event); };
 }
@@ -270,6 +322,16 @@ void Walk::run() {
     std::printf("walk passed: seed %u, %d faces, %ld steps in %.0f s; %d closes refused and forced\n",
                 options_.seed, faces_, steps_, static_cast<double>(GetTickCount64() - start_) / 1000.0,
                 refusedCloses_);
+    std::printf("  steps:");
+    for (std::size_t action = 0; action < kActionCount; ++action) {
+        std::printf(" %s %ld,", kActions[action].name, done_[action]);
+    }
+    static constexpr const char* kPlaces[] = {"driver",     "init",    "Free",
+                                              "EventCatch", "OnTimer", "Device events"};
+    std::printf("\n  from:");
+    for (std::size_t place = 0; place < from_.size(); ++place)
+        std::printf(" %s %ld,", kPlaces[place], from_[place]);
+    std::printf("\n");
     if (baseline_) {
         std::printf(
             "  after the first round: GDI %d, USER %d, private %.1f MB; at the end: %d, %d, %.1f MB\n",
@@ -288,9 +350,14 @@ ComPtr<Receiver> Walk::newReceiver(const wchar_t* kind, Random& random) {
     return made<Receiver>(kind, kind + std::wstring(L" ") + std::to_wstring(made_.size()), oneIn(random, 3));
 }
 
+Random Walk::randomFor(std::uint32_t what, std::uint32_t a, std::uint32_t b) const {
+    std::seed_seq seeds{options_.seed, what, a, b};
+    return Random(seeds);
+}
+
 void Walk::runFace(int index) {
     ++faces_;
-    Random& random = random_;
+    Random random = randomFor(1, index, 0);
     style_ = 1 + index % 8;
     face_ = create<_Face>(L"quavface.Face");
     if (!face_) fail("no Face");
@@ -298,6 +365,7 @@ void Walk::runFace(int index) {
     closing_ = closeForced_ = false;
     nonModalBox_ = false;
     lastSent_ = 0;
+    drainSince_ = 0;
     faceStart_ = GetTickCount64();
     stepsLeft_ = 10 + below(random, 150);
     stranger_ = made<Module>(L"stranger");
@@ -332,13 +400,14 @@ void Walk::releaseFace(int index, LONG result) {
     closing_ = true;
     face_->FaceClose();
     pumpUntil([] { return false; }, 50);
+    Random random = randomFor(2, index, 0);
     modules_.clear();
     events_.clear();
     for (std::size_t timer = timers_.size(); timer-- > 0;) {
-        if (!oneIn(random_, 3)) freeTimer(timer, oneIn(random_, 2));
+        if (!oneIn(random, 3)) freeTimer(timer, oneIn(random, 2));
     }
     timers_.clear();
-    if (device_ && oneIn(random_, 2)) freeDevice();
+    if (device_ && oneIn(random, 2)) freeDevice();
     device_.reset();
     deviceSink_.reset();
     ledger_.reset();
@@ -361,8 +430,11 @@ Walk::Figures Walk::figures() {
     Figures figures{static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)),
                     static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)), 0};
     if (figures.gdi == 0 && figures.user == 0) {
+        // Wine keeps the DCs that its windows have lent, each with a region, for the next GetDC: as many as
+        // were ever lent at once. They are its own.
+        const auto kinds = gdiCounts();
+        figures.gdi = std::accumulate(kinds.begin(), kinds.end(), 0) - kinds[OBJ_DC] - kinds[OBJ_REGION];
         const auto counts = handleCounts();
-        figures.gdi = counts[0];
         figures.user = counts[1] + counts[2];
     }
     PROCESS_MEMORY_COUNTERS_EX memory{.cb = sizeof memory};
@@ -383,6 +455,7 @@ void Walk::checkFigures(int index, LONG result) {
                 kStyleNames[style_], result, steps_, last_.gdi, last_.user, last_.privateMb);
     std::fflush(stdout);
     if (index < kRound) {
+        if (index == kRound - 1) baseKinds_ = gdiKinds();
         if (!baseline_) baseline_ = last_;
         baseline_ = Figures{std::max(baseline_->gdi, last_.gdi), std::max(baseline_->user, last_.user),
                             std::max(baseline_->privateMb, last_.privateMb)};
@@ -395,7 +468,8 @@ void Walk::checkFigures(int index, LONG result) {
             text, sizeof text,
             "after face %d: GDI %d, USER %d, private %.1f MB; after the first round: %d, %d, %.1f MB", index,
             last_.gdi, last_.user, last_.privateMb, baseline_->gdi, baseline_->user, baseline_->privateMb);
-        fail(text);
+        fail(text + std::string("\n  GDI objects after the first round:") + baseKinds_ +
+             "\n  now:" + gdiKinds() + "\n  windows:" + windowsLeft());
     }
 }
 
@@ -409,7 +483,7 @@ void Walk::onTick() {
     noteActivity();
     if (!face_) return;
     if (modalBoxes_ > 0) return answerModalBox();
-    if (depth_ > 0 || draining_) return;
+    if (depth_ > 0) return;
     if (!window_) window_ = findWindow();
     if (!window_) return;
     const ULONGLONG now = GetTickCount64();
@@ -426,8 +500,20 @@ void Walk::onTick() {
         return;
     }
     if (ledger_ && !ledger_->live) registerLedger();
-    if (--stepsLeft_ > 0 && now - faceStart_ < kFaceMs && !timeUp()) return step(random_, Where::Driver);
-    closeFace(random_);
+    if (!drainSince_ && --stepsLeft_ > 0 && now - faceStart_ < kFaceMs && !timeUp()) {
+        auto random = randomFor(3, ++driverSteps_, 0);
+        callBacks_ = 0;
+        return step(random, Where::Driver);
+    }
+    if (!drainSince_) drainSince_ = now;
+    if (!isDrained()) {
+        if (now - drainSince_ < kDrainMs) return;
+        fail("numbered events up to " + std::to_string(lastSent_) + " were sent, but the ledger waits for " +
+             std::to_string(ledger_->expected) + " after " + std::to_string(kDrainMs) + " ms; " +
+             std::to_string(modalBoxes_) + " modal boxes, " + (nonModalBox_ ? "a" : "no") + " box without");
+    }
+    auto random = randomFor(4, faces_, 0);
+    closeFace(random);
 }
 
 void Walk::onCallBack(Where where, _Event* event) {
@@ -435,9 +521,9 @@ void Walk::onCallBack(Where where, _Event* event) {
         events_.emplace_back(event);
         if (events_.size() > 4) events_.erase(events_.begin());
     }
-    if (!face_ || closing_ || draining_ || depth_ >= kDepth) return;
-    // Its own numbers, so that the driver's steps do not depend on how many calls came in between.
-    Random random(options_.seed ^ static_cast<std::uint32_t>(steps_ * 2654435761u) ^ ++callBacks_);
+    if (!face_ || closing_ || drainSince_ || depth_ >= kDepth) return;
+    // Numbers of its own, so that the driver's steps do not depend on how many calls came in between.
+    Random random = randomFor(5, driverSteps_, ++callBacks_);
     if (!oneIn(random, 4)) return;
     step(random, where);
 }
@@ -449,6 +535,8 @@ void Walk::step(Random& random, Where where) {
     const Entry* entry = kActions;
     while (chosen >= entry->weight) chosen -= (entry++)->weight;
 
+    ++done_[static_cast<std::size_t>(entry - kActions)];
+    ++from_[static_cast<std::size_t>(where)];
     const Where outer = std::exchange(where_, where);
     ++depth_;
     noteStep(++steps_, entry->name);
@@ -483,7 +571,6 @@ void Walk::answerModalBox() {
 }
 
 void Walk::closeFace(Random& random) {
-    drain();
     closing_ = true;
     closeRequested_ = GetTickCount64();
     switch (below(random, 5)) {
@@ -504,16 +591,9 @@ void Walk::closeFace(Random& random) {
     }
 }
 
-void Walk::drain() {
-    if (!ledger_ || !ledger_->live || lastSent_ < ledgerSince_ || !isOpen()) return;
-    draining_ = true;
-    const bool delivered =
-        pumpUntil([&] { return ledger_->expected > lastSent_ || !isOpen() || !ledger_->live; }, 20'000);
-    draining_ = false;
-    if (!delivered) {
-        fail("numbered events up to " + std::to_string(lastSent_) + " were sent, but the ledger waits for " +
-             std::to_string(ledger_->expected) + " after 20 s");
-    }
+bool Walk::isDrained() const {
+    return !ledger_ || !ledger_->live || lastSent_ < ledgerSince_ || !isOpen() ||
+           ledger_->expected > lastSent_;
 }
 
 // ---------------------------------------------------------------------------------------- the actions
@@ -810,11 +890,13 @@ void Walk::useHost(Random& random) {
         host_ = {};
         hostHung_ = false;
         std::wstring command = HOST_PROGRAM;
-        STARTUPINFOW startup{.cb = sizeof startup};
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &host_)) {
+        // Without our output: whoever reads it waits for the last writer.
+        STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                            nullptr, &startup, &host_)) {
             fail("the simulated host does not start");
         }
+        noteChild(host_.hProcess);
         aside(host::remote::waitUntilRunning);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <random>
 
@@ -41,6 +42,7 @@ private:
         Action action;
     };
     static const Entry kActions[];
+    static constexpr std::size_t kActionCount = 19;
 
     // The faces, one after the other.
     bool timeUp() const;
@@ -59,7 +61,7 @@ private:
     bool isOpen() const;
     HWND findWindow() const;
     void answerModalBox();
-    void drain();
+    bool isDrained() const;
 
     // The actions, each from any place.
     void callMember(Random& random);
@@ -91,13 +93,18 @@ private:
     void stopHost();
 
     Options options_;
-    Random random_;
+    /// A step's, a face's or a call's own numbers: a walk repeats as long as its driver's steps do.
+    Random randomFor(std::uint32_t what, std::uint32_t a, std::uint32_t b) const;
     Random answers_;  ///< for the modal boxes, apart: how often they are asked depends on the time
     ULONGLONG start_ = 0;
     long steps_ = 0;
+    std::uint32_t driverSteps_ = 0;
     int faces_ = 0;
     HWND tickWindow_ = nullptr;
     int refusedCloses_ = 0;
+    /// How often each action ran, and from where.
+    std::array<long, kActionCount> done_{};
+    std::array<long, 6> from_{};
 
     // The face under way.
     ComPtr<_Face> face_;
@@ -105,7 +112,7 @@ private:
     HWND window_ = nullptr;
     ULONGLONG faceStart_ = 0;
     bool closing_ = false;
-    bool draining_ = false;
+    ULONGLONG drainSince_ = 0;
     ULONGLONG closeRequested_ = 0;
     bool closeForced_ = false;
     long stepsLeft_ = 0;
@@ -137,6 +144,7 @@ private:
     bool hostHung_ = false;
     std::optional<Figures> baseline_;
     Figures last_{};
+    std::string baseKinds_;
 };
 
 }  // namespace walk
