@@ -67,7 +67,8 @@ public:
     // Events and timers
     STDMETHODIMP EventSend(LONG id, BSTR context, SAFEARRAY** tags) override {
         return call([&](Face& face) {
-            face.EventSend(id, in(context), EventQueue::TagReader([&] { return elementsOf(arrayOf(tags)); }));
+            face.EventSend(id, win32::view(context),
+                           EventQueue::TagReader([&] { return elementsOf(arrayOf(tags)); }));
         });
     }
     STDMETHODIMP TimerNew(_SystemTimer** result) override { return fetch(result, &Face::TimerNew); }

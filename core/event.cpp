@@ -30,8 +30,8 @@ std::wstring TagToString(const Variant& tag) {
 
 }  // namespace
 
-Event::Event(std::int32_t id, std::wstring context, Tags tags)
-    : context_(std::move(context)),
+Event::Event(std::int32_t id, std::wstring_view context, Tags tags)
+    : context_(context),
       tags_(std::move(tags)),
       sendTime_(platform().clock->now()),
       id_(id),
@@ -66,7 +66,7 @@ std::wstring Event::ToString() const {
     std::wstring text;
     const auto line = [&](const auto&... pieces) { text += join(pieces..., L"\r\n"); };
     line(L"Id->", Padded{id_, 8});
-    line(L"Mi->", context_);
+    line(L"Mi->", context_.view());
     line(L"TagCount->", TagCount());
     for (int i = 0; i < TagCount(); ++i) line(L"Tag(", i, L")->", TagToString(tags_[i]));
     line(L"SendTime->", platform().locale->dateTimeText(platform().clock->localTime(sendTime_)));

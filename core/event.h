@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/compact_text.h"
 #include "core/events_id.h"
 #include "platform/clock.h"
 #include "platform/object.h"
@@ -17,7 +19,7 @@ using Tags = std::vector<Variant>;
 /// One notification, on its way from `Face::EventSend` to the receivers.
 class Event final : public virtual Object {
 public:
-    Event(std::int32_t id, std::wstring context, Tags tags);
+    Event(std::int32_t id, std::wstring_view context, Tags tags);
     ~Event() override;
 
     std::wstring TypeName() const override { return L"Event"; }
@@ -40,7 +42,7 @@ public:
     void DistributeEnd() const;
 
 private:
-    std::wstring context_;
+    CompactText<32> context_;
     Tags tags_;
     std::wstring touchHistory_;
     Instant sendTime_;

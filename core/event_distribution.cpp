@@ -56,17 +56,23 @@ void offerToEach(const EventPtr& e, Iterator entry, Iterator end, ErrorCodes cod
     }
 }
 
+/// Whoever is listed now. Null for an empty list, as those of the pre-event modules and of the masks often
+/// are: that takes no snapshot.
+std::shared_ptr<const Receivers::Entries> listed(const Receivers& receivers) {
+    return receivers.size() == 0 ? nullptr : receivers.snapshot();
+}
+
 }  // namespace
 
 void EventDistribute(const EventPtr& e, const ModuleRegistry& modules, const Receivers& masks) {
-    const auto first = modules.PreEventModules().snapshot();
-    const auto stack = masks.snapshot();
-    const auto last = modules.Modules().snapshot();
+    const auto first = listed(modules.PreEventModules());
+    const auto stack = listed(masks);
+    const auto last = listed(modules.Modules());
     try {
         e->DistributeBegin();
-        offerToEach(e, first->begin(), first->end(), kPreEventModule);
-        offerToEach(e, stack->rbegin(), stack->rend(), kMask);
-        offerToEach(e, last->begin(), last->end(), kModule);
+        if (first) offerToEach(e, first->begin(), first->end(), kPreEventModule);
+        if (stack) offerToEach(e, stack->rbegin(), stack->rend(), kMask);
+        if (last) offerToEach(e, last->begin(), last->end(), kModule);
         e->DistributeEnd();
     } catch (const Error& error) {
         LogError(kFaceModule, 6, L"Face.EventDistribute(): EventId=", e->Id(), L": ", error.number(), L": ",

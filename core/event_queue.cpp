@@ -18,6 +18,9 @@
 namespace quavface {
 namespace {
 
+/// Taken events that may stay at the front of the queue's storage.
+constexpr std::size_t kCompactAfter = 256;
+
 /// Polls the timers for a wait loop, which cannot count on the master tick: that begins only after two
 /// seconds.
 class TimerPacer {
@@ -76,11 +79,10 @@ private:
     bool ended_ = false;
 };
 
-void EventQueue::EventSend(std::int32_t id, std::wstring context, const TagReader& readTags) {
+void EventQueue::EventSend(std::int32_t id, std::wstring_view context, const TagReader& readTags) {
     LogInfo(kFaceModule, L"Face.EventSend( EventId:", id, L",  EventContext:", context, L") ");
     faceTrap(4, L".EventSend() ").step([&] {
-        events_.push_back(
-            std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, std::move(context), readTags()));
+        events_.push_back(std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, context, readTags()));
     });
 }
 
@@ -124,16 +126,24 @@ void EventQueue::endWaits() {
 }
 
 void EventQueue::clear() {
+    head_ = 0;
     // Taken out first: the destructor of a tag may send an event.
     std::exchange(events_, {});
 }
 
 EventPtr EventQueue::next() {
-    if (events_.empty()) return nullptr;
+    if (head_ == events_.size()) return nullptr;
     platform().loop->processPending();
-    if (events_.empty()) return nullptr;  // a message has opened a box, or closed the face
-    auto e = std::move(events_.front());
-    events_.pop_front();
+    if (head_ == events_.size()) return nullptr;  // a message has opened a box, or closed the face
+    auto e = std::move(events_[head_++]);
+    if (head_ == events_.size()) {
+        events_.clear();
+        head_ = 0;
+    } else if (head_ >= kCompactAfter && head_ * 2 >= events_.size()) {
+        // A queue that is never quite empty does not grow without end either.
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
     return e;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/event.h"
@@ -25,7 +25,7 @@ public:
     using TagReader = std::function<Tags()>;
 
     /// Queues an event. When its tags cannot be read, that is logged and nothing is queued.
-    void EventSend(std::int32_t id, std::wstring context, const TagReader& readTags);
+    void EventSend(std::int32_t id, std::wstring_view context, const TagReader& readTags);
 
     /// Distributes until the queue is empty. Does nothing while a pump runs further out.
     void EventQueueRun();
@@ -54,7 +54,9 @@ private:
     const ModuleRegistry& modules_;
     const Receivers& masks_;
     const TimerList& timers_;
-    std::deque<EventPtr> events_;
+    /// First in, first out: the next one stands at `head_`. Emptied, it keeps its storage for the next burst.
+    std::vector<EventPtr> events_;
+    std::size_t head_ = 0;
     std::vector<Wait*> waits_;
     bool busy_ = false;
     bool closing_ = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -54,13 +55,13 @@ public:
     void ModuleUnregisterAll() { modules_.ModuleUnregisterAll(); }
 
     // Events and timers
-    void EventSend(std::int32_t id, std::wstring context, Tags tags = {}) {
-        events_.EventSend(id, std::move(context), [&] { return std::move(tags); });
+    void EventSend(std::int32_t id, std::wstring_view context, Tags tags = {}) {
+        events_.EventSend(id, context, [&] { return std::move(tags); });
     }
     /// With tags that are read only once the call is logged. A failure to read them is logged as the
     /// send's own, and sends nothing.
-    void EventSend(std::int32_t id, std::wstring context, const EventQueue::TagReader& readTags) {
-        events_.EventSend(id, std::move(context), readTags);
+    void EventSend(std::int32_t id, std::wstring_view context, const EventQueue::TagReader& readTags) {
+        events_.EventSend(id, context, readTags);
     }
     SystemTimerPtr TimerNew() { return timers_.TimerNew(); }
     void TimerDelete(const SystemTimerPtr& timer) { timers_.TimerDelete(timer); }

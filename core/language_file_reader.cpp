@@ -43,12 +43,11 @@ void LanguageFileReader::storeRecord() {
     }
 
     const std::wstring& text = found ? languageText_ : englishText_;
-    const auto [entry, isNew] = texts_.try_emplace(id_, text);
-    if (isNew) return;
+    if (texts_.add(id_, text)) return;
     if (!secondFile_) {
         LogError(kResourceModule, 5, kEndElement, L"Mehr als ein Element mit der TextID:", id_);
     } else if (!text.empty()) {
-        entry->second = text;
+        texts_.replace(id_, text);
     }
 }
 

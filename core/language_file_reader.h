@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/resource_access.h"
+#include "core/text_table.h"
 #include "platform/xml.h"
 
 namespace quavface {
@@ -12,7 +12,7 @@ constexpr int kResourceModule = 14;
 /// Collects one language from records such as `<RES id="1001"><GR>Weiter</GR><UK>Next</UK></RES>`.
 class LanguageFileReader final : public SaxHandler {
 public:
-    LanguageFileReader(std::wstring languageCode, ResourceAccess::TextTable& texts)
+    LanguageFileReader(std::wstring languageCode, TextTable& texts)
         : languageCode_(std::move(languageCode)), texts_(texts) {}
 
     /// From now on a text replaces an earlier one of the same id.
@@ -28,7 +28,7 @@ private:
     void storeRecord();
 
     std::wstring languageCode_;
-    ResourceAccess::TextTable& texts_;
+    TextTable& texts_;
 
     std::wstring id_;  ///< as written; empty while the record has no numeric id
     std::wstring languageText_;

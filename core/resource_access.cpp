@@ -67,7 +67,8 @@ std::int32_t ResourceAccess::SelectSource(bool useXml, const std::wstring& locat
 }
 
 std::int32_t ResourceAccess::SelectLanguage(const std::wstring& languageCode, bool asUnicode) {
-    texts_.clear();
+    // The next language has about as many texts.
+    texts_.clear(texts_.size());
     languageCode_ = toUpper(languageCode);
     asUnicode_ = asUnicode;
     if (!useXml_ || location_.empty()) return 1;
@@ -85,18 +86,17 @@ std::int32_t ResourceAccess::SelectLanguage(const std::wstring& languageCode, bo
         LogError(kResourceModule, 3, L"ResourceAccess:SelectLanguage  Err.Description:", error.description());
     }
     if (!asUnicode) {
-        for (auto& [id, text] : texts_) text = DecodeUTF8(text);
+        texts_.transform([&](std::wstring_view text) { return DecodeUTF8(std::wstring(text)); });
     }
     return found ? 0 : 1;
 }
 
 std::wstring ResourceAccess::GetTextById(std::int32_t textId) const {
-    const auto* text = find(textId, 4, L"GetTextById");
-    return text ? *text : L"";
+    return std::wstring(find(textId, 4, L"GetTextById").value_or(L""));
 }
 
 void ResourceAccess::GetSplitTextById(std::int32_t textId, std::wstring& text1, std::wstring& text2) const {
-    const auto* text = find(textId, 9, L"GetSplitTextById");
+    const auto text = find(textId, 9, L"GetSplitTextById");
     if (!text) return;
     const auto separator = text->find(contains(*text, L"&") ? L'&' : L'|');
     text1 = text->substr(0, separator);
@@ -123,11 +123,12 @@ std::wstring ResourceAccess::DecodeUTF8(const std::wstring& cnvUni) const {
     }
 }
 
-const std::wstring* ResourceAccess::find(std::int32_t textId, int errorCode, const wchar_t* member) const {
-    if (const auto found = texts_.find(join(textId)); found != texts_.end()) return &found->second;
+std::optional<std::wstring_view> ResourceAccess::find(std::int32_t textId, int errorCode,
+                                                      const wchar_t* member) const {
+    if (const auto text = texts_.find(join(textId))) return text;
     LogError(kResourceModule, errorCode, L"ResourceAccess:", member, L" Element mit der TextID:", textId,
              L" nicht vorhanden");
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace quavface

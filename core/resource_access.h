@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
 
+#include "core/text_table.h"
 #include "platform/object.h"
 
 namespace quavface {
@@ -12,8 +13,6 @@ namespace quavface {
 /// Failures are logged, never raised.
 class ResourceAccess final : public virtual Object {
 public:
-    using TextTable = std::unordered_map<std::wstring, std::wstring>;
-
     std::wstring TypeName() const override { return L"ResourceAccess"; }
 
     /// Reads nothing yet. 1 when the first file does not exist, else 0. The second file overrides the first.
@@ -21,7 +20,7 @@ public:
     /// 0 when the files were read and had a text in that language, else 1.
     std::int32_t SelectLanguage(const std::wstring& languageCode, bool asUnicode = true);
     bool AsUnicode() const { return asUnicode_; }
-    void Free() { texts_ = {}; }
+    void Free() { texts_.free(); }
 
     std::wstring GetTextById(std::int32_t textId) const;
     /// The text before and after its first "&", or else its first "|". A missing id changes neither.
@@ -32,7 +31,7 @@ public:
     std::wstring DecodeUTF8(const std::wstring& cnvUni) const;
 
 private:
-    const std::wstring* find(std::int32_t textId, int errorCode, const wchar_t* member) const;
+    std::optional<std::wstring_view> find(std::int32_t textId, int errorCode, const wchar_t* member) const;
 
     bool useXml_ = false;
     bool asUnicode_ = false;

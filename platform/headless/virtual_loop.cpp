@@ -13,6 +13,8 @@ constexpr std::int32_t kShortestIntervalMs = 10;
 }  // namespace
 
 void VirtualLoop::processPending() {
+    // The pump asks before every event, and nearly always there is nothing.
+    if (posted_.empty() && timers_.empty()) return;
     const auto now = clock_.elapsed();
     while (dispatchOne(now)) {
     }

@@ -45,6 +45,18 @@ TEST_F(Texts, TheFirstOfTwinsWinsButTheSecondFileOverrides) {
                      L"M:0014 E:0004 ResourceAccess:GetTextById Element mit der TextID:4 nicht vorhanden"}));
 }
 
+TEST_F(Texts, AnIdIsItsTextThoughOnlyPlainDecimalOnesCanBeFound) {
+    select(L"UK",
+           "<RES id='7'><UK>seven</UK></RES><RES id='07'><UK>oh seven</UK></RES><RES "
+           "id='-7'><UK>minus</UK></RES>"
+           "<RES id='-0'><UK>minus zero</UK></RES><RES id='0'><UK>zero</UK></RES><RES "
+           "id='07'><UK>twin</UK></RES>",
+           "<RES id='-7'><UK>MINUS</UK></RES><RES id='-00'><UK>new</UK></RES>");
+    EXPECT_EQ(texts.GetTextById(7) + L" " + texts.GetTextById(-7) + L" " + texts.GetTextById(0),
+              L"seven MINUS zero");
+    EXPECT_EQ(errorLines(), Lines{L"M:0014 E:0005" + endElement + L"Mehr als ein Element mit der TextID:07"});
+}
+
 TEST_F(Texts, AFileThatBreaksOffIsAFailureButKeepsWhatWasRead) {
     EXPECT_EQ(select(L"UK", "<RES id='1'><UK>a</UK></RES><RES", "<RES id='1'><UK>A</UK></RES>"), 1);
     EXPECT_EQ(texts.GetTextById(1), L"a");
