@@ -7,6 +7,11 @@ build=$1 table=$2
 client=$build/bench/windows/bench_client.exe
 bare_window=$build/bench/windows/bare_window.exe
 
+# Wine's loader of the programs' architecture. It starts regsvr32 of that architecture, and runs a program in its own
+# process: another loader would start it in a second one, and the first would be measured.
+loader=/usr/lib/wine/wine64
+[[ $(x86_64-w64-mingw32-objdump --file-headers "$client") != *pei-i386* ]] || loader=/usr/lib/wine/wine
+
 rows=($'name\tours\treference\tunit')
 
 # row NAME UNIT COMMAND...: the command prints our figure and the reference's.
@@ -18,7 +23,7 @@ row() {
     rows+=("$1"$'\t'"$ours"$'\t'"$reference"$'\t'"$2")
 }
 
-client_row() { row "$1" "$2" timeout 900 wine "$client" "$1"; }
+client_row() { row "$1" "$2" timeout 900 "$loader" "$client" "$1"; }
 
 # The time that a process's threads have spent on a processor, in user and kernel mode, as the scheduler counts
 # it; GetProcessTimes is too coarse for so little. The Wine server is another process: its share is not in it.
@@ -28,7 +33,7 @@ resident_kib() { awk '$1 == "VmRSS:" { print $2 }' /proc/"$1"/status; }
 # watch_waiting PROGRAM [ARGUMENT]: sets cpu_ms to what it uses in 20 s of waiting, and memory_kib.
 watch_waiting() {
     echo "== 20 s of ${2:-a bare window}"
-    coproc waiting { exec wine "$@"; }
+    coproc waiting { exec "$loader" "$@"; }
     local process=$waiting_PID before after
     read -r -t 60 _ <&"${waiting[0]}"
     sleep 1  # the first painting is not part of waiting
@@ -41,9 +46,6 @@ watch_waiting() {
     wait "$process" 2>/dev/null || true
 }
 
-# regsvr32 of the DLL's own architecture, which Wine's loader of that architecture starts.
-loader=/usr/lib/wine/wine64
-[[ $(x86_64-w64-mingw32-objdump --file-headers "$client") != *pei-i386* ]] || loader=/usr/lib/wine/wine
 "$loader" regsvr32 /s "$build/quavface.dll" "$build/examples/sample/sample_masks.dll"
 
 row event_native ns build/native-release/bench/event_native
