@@ -614,8 +614,18 @@ void Walk::callMember(Random& random) {
         targets.push_back({ComPtr<IDispatch>(timers_[timer].timer.get()), __uuidof(_SystemTimer)});
     if (device_) targets.push_back({ComPtr<IDispatch>(device_.get()), __uuidof(_Device)});
     if (!events_.empty()) targets.push_back({ComPtr<IDispatch>(events_.back().get()), __uuidof(_Event)});
-    if (!resources_) resources_ = create<IDispatch>(L"quavface.ResourceAccess");
-    if (resources_) targets.push_back({resources_, __uuidof(_ResourceAccess)});
+    // The process-wide objects, made once.
+    static const std::pair<const wchar_t*, IID> kOthers[] = {
+        {L"quavface.ResourceAccess", __uuidof(_ResourceAccess)},
+        {L"quavface.FaceRef", __uuidof(_FaceRef)},
+        {L"quavface.SystemLogWrapper", __uuidof(_SystemLogWrapper)},
+        {L"quavface.usrMsgBox", __uuidof(_Modul)}};
+    if (others_.empty()) {
+        for (const auto& [progId, iid] : kOthers) others_.push_back(create<IDispatch>(progId));
+    }
+    for (std::size_t other = 0; other < others_.size(); ++other) {
+        if (others_[other]) targets.push_back({others_[other], kOthers[other].second});
+    }
 
     const Target& target = targets[below(random, static_cast<int>(targets.size()))];
     const auto& members = membersOf(target.object.get(), target.iid);
