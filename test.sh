@@ -28,7 +28,9 @@ runs_x86() {
     return 1
 }
 
-run_tests=(ctest --output-on-failure --no-tests=error --timeout 600)
+# The walk through the DLL takes about a minute on each architecture; QUAVFACE_WALK_SECONDS=N walks longer.
+walk_seconds=${QUAVFACE_WALK_SECONDS:-60}
+run_tests=(ctest --output-on-failure --no-tests=error --timeout $((walk_seconds > 300 ? walk_seconds + 300 : 600)))
 
 step "packages" scripts/install-packages.sh
 step "format" check_format

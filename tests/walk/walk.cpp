@@ -172,40 +172,40 @@ private:
     SAFEARRAY* array_ = nullptr;
 };
 
+struct Largest {
+    HWND found = nullptr;
+    LONG area = 0;
+};
+
+BOOL CALLBACK keepLargest(HWND window, LPARAM largest) {
+    auto& search = *reinterpret_cast<Largest*>(largest);
+    RECT area{};
+    if (!IsWindowVisible(window) || !GetWindowRect(window, &area)) return TRUE;
+    const LONG size = (area.right - area.left) * (area.bottom - area.top);
+    if (size > search.area) search = {window, size};
+    return TRUE;
+}
+
 HWND largestWindowOf(DWORD thread) {
-    struct Search {
-        HWND found = nullptr;
-        LONG area = 0;
-    } search;
-    EnumThreadWindows(
-        thread,
-        [](HWND window, LPARAM found) {
-            auto& search = *reinterpret_cast<Search*>(found);
-            RECT area{};
-            if (!IsWindowVisible(window) || !GetWindowRect(window, &area)) return TRUE;
-            const LONG size = (area.right - area.left) * (area.bottom - area.top);
-            if (size > search.area) search = {window, size};
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Largest search;
+    EnumThreadWindows(thread, keepLargest, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
 /// The text box of the top mask of ours, if one is shown.
+BOOL CALLBACK keepField(HWND child, LPARAM found) {
+    char name[32]{}, parent[32]{};
+    GetClassNameA(child, name, sizeof name);
+    GetClassNameA(GetParent(child), parent, sizeof parent);
+    if (IsWindowVisible(child) && !lstrcmpiA(name, "Edit") && !lstrcmpA(parent, "TestControl")) {
+        *reinterpret_cast<HWND*>(found) = child;
+    }
+    return TRUE;
+}
+
 HWND maskField(HWND window) {
     HWND found = nullptr;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            char name[32]{}, parent[32]{};
-            GetClassNameA(child, name, sizeof name);
-            GetClassNameA(GetParent(child), parent, sizeof parent);
-            if (IsWindowVisible(child) && !lstrcmpiA(name, "Edit") && !lstrcmpA(parent, "TestControl")) {
-                *reinterpret_cast<HWND*>(found) = child;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(window, keepField, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
@@ -244,18 +244,17 @@ BOOL CALLBACK describeWindow(HWND window, LPARAM text) {
     return TRUE;
 }
 
+BOOL CALLBACK describeWithChildren(HWND window, LPARAM text) {
+    describeWindow(window, text);
+    *reinterpret_cast<std::string*>(text) += " {";
+    EnumChildWindows(window, describeWindow, text);
+    *reinterpret_cast<std::string*>(text) += " }";
+    return TRUE;
+}
+
 std::string windowsLeft() {
     std::string text;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM text) {
-            describeWindow(window, text);
-            *reinterpret_cast<std::string*>(text) += " {";
-            EnumChildWindows(window, describeWindow, text);
-            *reinterpret_cast<std::string*>(text) += " }";
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&text));
+    EnumThreadWindows(GetCurrentThreadId(), describeWithChildren, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
@@ -615,8 +614,18 @@ void Walk::callMember(Random& random) {
         targets.push_back({ComPtr<IDispatch>(timers_[timer].timer.get()), __uuidof(_SystemTimer)});
     if (device_) targets.push_back({ComPtr<IDispatch>(device_.get()), __uuidof(_Device)});
     if (!events_.empty()) targets.push_back({ComPtr<IDispatch>(events_.back().get()), __uuidof(_Event)});
-    if (!resources_) resources_ = create<IDispatch>(L"quavface.ResourceAccess");
-    if (resources_) targets.push_back({resources_, __uuidof(_ResourceAccess)});
+    // The process-wide objects, made once.
+    static const std::pair<const wchar_t*, IID> kOthers[] = {
+        {L"quavface.ResourceAccess", __uuidof(_ResourceAccess)},
+        {L"quavface.FaceRef", __uuidof(_FaceRef)},
+        {L"quavface.SystemLogWrapper", __uuidof(_SystemLogWrapper)},
+        {L"quavface.usrMsgBox", __uuidof(_Modul)}};
+    if (others_.empty()) {
+        for (const auto& [progId, iid] : kOthers) others_.push_back(create<IDispatch>(progId));
+    }
+    for (std::size_t other = 0; other < others_.size(); ++other) {
+        if (others_[other]) targets.push_back({others_[other], kOthers[other].second});
+    }
 
     const Target& target = targets[below(random, static_cast<int>(targets.size()))];
     const auto& members = membersOf(target.object.get(), target.iid);

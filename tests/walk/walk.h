@@ -134,7 +134,7 @@ private:
     std::vector<Timer> timers_;
     ComPtr<_Device> device_;
     ComPtr<DeviceSink> deviceSink_;
-    ComPtr<IDispatch> resources_;
+    std::vector<ComPtr<IDispatch>> others_;
     std::vector<ComPtr<_Event>> events_;
     /// The walk's objects of this face, whose references must all come back.
     std::vector<std::pair<std::wstring, ComPtr<IUnknown>>> made_;
