@@ -21,7 +21,7 @@ constexpr ErrorCodes kPreEventModule{.failed = 61, .tooSlow = 63};
 constexpr ErrorCodes kMask{.failed = 0, .tooSlow = 64};
 constexpr ErrorCodes kModule{.failed = 64, .tooSlow = 65};
 
-void logSlowReceiver(const Event& e, const Modul& receiver, std::int32_t ms, int errorCode) {
+[[gnu::cold]] void logSlowReceiver(const Event& e, const Modul& receiver, std::int32_t ms, int errorCode) {
     const auto text = [&] {
         return join(L"Face.EventDistribute() : ", Padded{ms / 1000, 2}, platform().locale->decimalSign(),
                     Padded{ms % 1000, 3}, L" Sek. EventId :=", e.Id(), L" Module:=", receiver.TypeName(),
@@ -34,31 +34,34 @@ void logSlowReceiver(const Event& e, const Modul& receiver, std::int32_t ms, int
     }
 }
 
-void offer(const EventPtr& e, Modul& receiver, ErrorCodes codes) {
-    const Clock& clock = *platform().clock;
-    const auto start = clock.tickCount();
-    try {
-        receiver.EventCatch(e);
-    } catch (const Error& error) {
-        if (codes.failed == 0) throw;
-        LogError(kFaceModule, codes.failed,
-                 L"Face.EventDistribute() : Fehler im EventCatch() Aufruf, EventId :=", e->Id(), L"Module:=",
-                 receiver.TypeName(), L" ", error.description());
-    }
-    const auto ms = SystemFunctions::TickDiff(start, clock.tickCount());
-    if (ms > kSlowMs) logSlowReceiver(*e, receiver, ms, codes.tooSlow);
+[[gnu::cold]] void logFailedReceiver(const Event& e, const Modul& receiver, const Error& error,
+                                     int errorCode) {
+    LogError(kFaceModule, errorCode, L"Face.EventDistribute() : Fehler im EventCatch() Aufruf, EventId :=",
+             e.Id(), L"Module:=", receiver.TypeName(), L" ", error.description());
 }
 
+/// Each call is timed by itself.
 template <class Iterator>
 void offerToEach(const EventPtr& e, Iterator entry, Iterator end, ErrorCodes codes) {
+    const Clock& clock = *platform().clock;
     for (; entry != end && !e->IsCleared(); ++entry) {
-        if (const auto receiver = (*entry)->callee()) offer(e, *receiver, codes);
+        const auto receiver = (*entry)->callee();
+        if (!receiver) continue;
+        const auto start = clock.tickCount();
+        try {
+            receiver->EventCatch(e);
+        } catch (const Error& error) {
+            if (codes.failed == 0) throw;
+            logFailedReceiver(*e, *receiver, error, codes.failed);
+        }
+        const auto ms = SystemFunctions::TickDiff(start, clock.tickCount());
+        if (ms > kSlowMs) logSlowReceiver(*e, *receiver, ms, codes.tooSlow);
     }
 }
 
 /// Whoever is listed now. Null for an empty list, as those of the pre-event modules and of the masks often
 /// are: that takes no snapshot.
-std::shared_ptr<const Receivers::Entries> listed(const Receivers& receivers) {
+inline std::shared_ptr<const Receivers::Entries> listed(const Receivers& receivers) {
     return receivers.size() == 0 ? nullptr : receivers.snapshot();
 }
 

@@ -80,8 +80,10 @@ private:
 };
 
 void EventQueue::EventSend(std::int32_t id, std::wstring_view context, const TagReader& readTags) {
+    // Made once: its texts would otherwise be measured at every send.
+    static constexpr ErrorTrap kTrap = faceTrap(4, L".EventSend() ");
     LogInfo(kFaceModule, L"Face.EventSend( EventId:", id, L",  EventContext:", context, L") ");
-    faceTrap(4, L".EventSend() ").step([&] {
+    kTrap.step([&] {
         events_.push_back(std::allocate_shared<Event>(RecyclingAllocator<Event>{}, id, context, readTags()));
     });
 }

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/event.h"
 #include "core/module_registry.h"
+#include "core/tag_reader.h"
 #include "core/timer_list.h"
 #include "platform/scope_exit.h"
 
@@ -21,8 +21,7 @@ public:
     EventQueue(const ModuleRegistry& modules, const Receivers& masks, const TimerList& timers)
         : modules_(modules), masks_(masks), timers_(timers) {}
 
-    /// What a sender hands over as the tags; it may fail to read them.
-    using TagReader = std::function<Tags()>;
+    using TagReader = quavface::TagReader;
 
     /// Queues an event. When its tags cannot be read, that is logged and nothing is queued.
     void EventSend(std::int32_t id, std::wstring_view context, const TagReader& readTags);
