@@ -23,7 +23,7 @@ SoftKeyTree::SoftKeyTree(std::wstring path) : path_(std::move(path)), document_(
     XmlDocument& document = require(document_);
     if (SystemFunctions::FileExists(path_)) {
         if (ignoreError([&] { document.load(path_); })) return;
-        moveFileAside();
+        damaged_ = true;
     }
     document.loadXML(L"<SoftKeyTree></SoftKeyTree>");
     isNew_ = true;
@@ -72,7 +72,12 @@ void SoftKeyTree::moveFileAside() const {
     }
 }
 
-void SoftKeyTree::save() const {
+void SoftKeyTree::save() {
+    // A file that could not be loaded is kept, not overwritten: until it can be moved, nothing is saved.
+    if (damaged_) {
+        moveFileAside();
+        damaged_ = false;
+    }
     // Written beside the file first, so that a full disk or a power cut leaves the former tree whole.
     const auto draft = path_ + L".new";
     try {

@@ -14,8 +14,8 @@ public:
     /// Recording is on while this log module is enabled.
     static constexpr int kLogSwitch = 9996;
 
-    /// Loads the file or begins a new tree; a file that cannot be loaded is moved aside. Raises an `Error`
-    /// when nothing can be recorded.
+    /// Loads the file or begins a new tree; a file that cannot be loaded is moved aside by the first save.
+    /// Raises an `Error` when nothing can be recorded.
     explicit SoftKeyTree(std::wstring path);
     SoftKeyTree(const SoftKeyTree&) = delete;
     SoftKeyTree& operator=(const SoftKeyTree&) = delete;
@@ -31,11 +31,12 @@ public:
 private:
     XmlNodePtr elementFor(int keyIdx, std::int32_t eventId, std::int32_t parentEventId) const;
     void moveFileAside() const;
-    void save() const;
+    void save();
 
     std::wstring path_;
     std::shared_ptr<XmlDocument> document_;
     bool isNew_ = false;
+    bool damaged_ = false;  ///< the file could not be loaded, and is yet to be moved aside
 };
 
 }  // namespace quavface

@@ -197,5 +197,17 @@ TEST_F(KeyTree, AFirstSaveThatFailsIsLoggedAndTheRecordingGoesOn) {
     EXPECT_EQ(count(L"/SoftKeyTree/SoftKey[@eventId=1000]"), 1u);
 }
 
+TEST_F(KeyTree, ADamagedFileThatCannotBeMovedAsideYetIsMovedByALaterSave) {
+    machine.files.put(file, "<SoftKeyTree><Soft");
+    machine.files.lock(file);
+    face->FaceOpen(FaceStyle::WINDOWS_PC, L"Test");
+    EXPECT_THAT(errorLines(), testing::ElementsAre(testing::StartsWith(L"M:0010 E:0010 Face.Init() ")));
+
+    machine.files.unlock(file);
+    face->KeySet(KEY_H0, 1000, L"saved");
+    EXPECT_EQ(machine.files.content(file + L".damaged1"), "<SoftKeyTree><Soft");
+    EXPECT_EQ(count(L"/SoftKeyTree/SoftKey[@eventId=1000]"), 1u);
+}
+
 }  // namespace
 }  // namespace quavface
