@@ -61,9 +61,10 @@ void PcWindow::Form_Activate() {
     row.KeyEtc->SetVisible(true);
     // A change of size raises the resize handling, which lays the window out and paints RECALL and ETC again.
     activating.step([&] { Move(storedSize(activating)); });
-    // Else a pass would find nothing to scale, and take the room made for the keys for the row's base.
+    // The first activation lays out the window as it is shown. A later pass at the size of the last one would
+    // find nothing to scale, and take the room made for the keys for the row's base.
     activating.step([&] {
-        if (!laidOutAtThisSize()) layOut();
+        if (!Activated || !laidOutAtThisSize()) layOut();
     });
     Activated = true;
 }
