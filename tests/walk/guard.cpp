@@ -30,6 +30,8 @@ std::size_t recentCount = 0;
 
 bool isOurs(const void* address) {
     HMODULE module = nullptr;
+    // Null asks for the program itself.
+    if (reinterpret_cast<std::uintptr_t>(address) < 0x10000) return false;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        static_cast<LPCWSTR>(address), &module);
     return module && (module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"quavface.dll") ||

@@ -679,7 +679,14 @@ void Walk::pressKey(Random& random) {
     if (oneIn(random, 4)) modifiers.push_back(VK_MENU);
     if (key == VK_F4 && modifiers.size() == 1 && modifiers[0] == VK_MENU) key = VK_F5;  // a way to close
     input::chord(modifiers, key);
-    if (!modifiers.empty() && modifiers.back() == VK_MENU) input::tap(VK_ESCAPE);  // out of the menu bar
+    if (key == VK_F10 || (!modifiers.empty() && modifiers.back() == VK_MENU)) leaveMenu();
+}
+
+void Walk::leaveMenu() {
+    // Out of a drop-down, then out of the menu bar, whose loop would hold up the face's loop beneath it as
+    // long as a person would leave it open.
+    input::tap(VK_ESCAPE);
+    input::tap(VK_ESCAPE);
 }
 
 void Walk::click(Random& random) {
@@ -689,7 +696,7 @@ void Walk::click(Random& random) {
     // Not on the title bar's buttons: closing is a way of its own.
     area.top += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
     input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6));
-    input::tap(VK_ESCAPE);  // a context menu
+    leaveMenu();  // or a context menu
 }
 
 void Walk::typeText(Random& random) {
@@ -728,8 +735,7 @@ void Walk::chooseMenu(Random& random) {
     input::tap(VK_DOWN);
     for (int move = below(random, 4); move > 0; --move) input::tap(oneIn(random, 3) ? VK_RIGHT : VK_DOWN);
     input::tap(oneIn(random, 4) ? VK_ESCAPE : VK_RETURN);
-    input::tap(VK_ESCAPE);
-    input::tap(VK_ESCAPE);
+    leaveMenu();
 }
 
 void Walk::changeWindow(Random& random) {

@@ -84,6 +84,7 @@ private:
     void write(Random& random);
     void openAgain(Random& random);
     void closeFromInside(Random& random);
+    void leaveMenu();
 
     /// One of the walk's objects, by its name in the report.
     template <class T, class... Arguments>
