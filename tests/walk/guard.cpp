@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,12 +20,71 @@ struct Frame {
 
 std::uint32_t theSeed = 0;
 std::atomic<HANDLE> child = nullptr;
+HANDLE mainThread = nullptr;
 std::atomic<long> theStep = 0;
 std::atomic<ULONGLONG> lastActivity = 0;
 std::mutex lock;
 std::vector<Frame> frames;
 std::array<const char*, 16> recent{};
 std::size_t recentCount = 0;
+
+bool isOurs(const void* address) {
+    HMODULE module = nullptr;
+    // Null asks for the program itself.
+    if (reinterpret_cast<std::uintptr_t>(address) < 0x10000) return false;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
+    return module && (module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"quavface.dll") ||
+                      module == GetModuleHandleW(L"walk_mask.dll"));
+}
+
+/// Where in our modules the main thread is, and which of their return addresses lie on its stack: enough to
+/// find a hang with the unstripped build of the same code.
+void describeMainThread() {
+    if (!mainThread || GetCurrentThreadId() == GetThreadId(mainThread) ||
+        SuspendThread(mainThread) == DWORD(-1)) {
+        return;
+    }
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    if (GetThreadContext(mainThread, &context)) {
+#ifdef _WIN64
+        const auto top = static_cast<std::uintptr_t>(context.Rsp);
+        const auto at = static_cast<std::uintptr_t>(context.Rip);
+#else
+        const auto top = static_cast<std::uintptr_t>(context.Esp);
+        const auto at = static_cast<std::uintptr_t>(context.Eip);
+#endif
+        MEMORY_BASIC_INFORMATION stack{};
+        VirtualQuery(reinterpret_cast<void*>(top), &stack, sizeof stack);
+        const auto end = reinterpret_cast<std::uintptr_t>(stack.BaseAddress) + stack.RegionSize;
+        // No heap here: the suspended thread may hold its lock.
+        const auto print = [](std::uintptr_t address) {
+            HMODULE module = nullptr;
+            GetModuleHandleExW(
+                GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                reinterpret_cast<LPCWSTR>(address), &module);
+            char path[MAX_PATH]{};
+            if (!module || !GetModuleFileNameA(module, path, MAX_PATH)) return;
+            const char* file = std::strrchr(path, '\\') ? std::strrchr(path, '\\') + 1 : path;
+            std::fprintf(stderr, " %s+%llx", file,
+                         static_cast<unsigned long long>(address - reinterpret_cast<std::uintptr_t>(module)));
+        };
+        std::fprintf(stderr, "  the main thread is at");
+        print(at);
+        std::fprintf(stderr, "; on its stack:");
+        int shown = 0;
+        for (auto word = top; word + sizeof(std::uintptr_t) <= end && shown < 48;
+             word += sizeof(std::uintptr_t)) {
+            const auto value = *reinterpret_cast<const std::uintptr_t*>(word);
+            if (isOurs(reinterpret_cast<const void*>(value))) {
+                print(value);
+                ++shown;
+            }
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
 
 [[noreturn]] void report(const std::string& what) {
     std::fprintf(stderr, "\nwalk FAILED, seed %u, step %ld: %s\n  last actions:", theSeed, theStep.load(),
@@ -34,19 +94,13 @@ std::size_t recentCount = 0;
     }
     std::fprintf(stderr, "\n  calls under way:");
     for (const Frame& frame : frames) std::fprintf(stderr, " %s", frame.what);
-    std::fprintf(stderr, "\n  repeat it with QUAVFACE_WALK_SEED=%u\n", theSeed);
+    std::fprintf(stderr, "\n");
+    if (what.starts_with("hang")) describeMainThread();
+    std::fprintf(stderr, "  repeat it with QUAVFACE_WALK_SEED=%u\n", theSeed);
     std::fflush(stderr);
     if (const HANDLE process = child.load()) TerminateProcess(process, 3);
     TerminateProcess(GetCurrentProcess(), 3);
     std::abort();
-}
-
-bool isOurs(const void* address) {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       static_cast<LPCWSTR>(address), &module);
-    return module && (module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"quavface.dll") ||
-                      module == GetModuleHandleW(L"walk_mask.dll"));
 }
 
 /// A fault in our code is a crash, even where a caller would have caught it.
@@ -82,7 +136,9 @@ void watch() {
             const ULONGLONG from = frame.idle ? std::max(frame.start, lastActivity.load()) : frame.start;
             if (now - from > frame.limitMs) {
                 report(std::string("hang: ") + frame.what + " did not return within " +
-                       std::to_string(frame.limitMs) + " ms" + (frame.idle ? " of the last activity" : ""));
+                       std::to_string(frame.limitMs) + " ms" + (frame.idle ? " of the last activity" : "") +
+                       "; the walk's timer or a call of the library's came " +
+                       std::to_string(now - lastActivity.load()) + " ms ago");
             }
         }
     }
@@ -92,6 +148,8 @@ void watch() {
 
 void startGuard(std::uint32_t seed) {
     theSeed = seed;
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
     noteActivity();
     AddVectoredExceptionHandler(TRUE, onException);
     SetUnhandledExceptionFilter(onUnhandled);

@@ -318,9 +318,12 @@ void Walk::run() {
     KillTimer(tickWindow_, 1);
     DestroyWindow(tickWindow_);
     stopHost();
-    std::printf("walk passed: seed %u, %d faces, %ld steps in %.0f s; %d closes refused and forced\n",
-                options_.seed, faces_, steps_, static_cast<double>(GetTickCount64() - start_) / 1000.0,
-                refusedCloses_);
+    std::printf("walk passed: seed %u, %d faces, %ld steps in %.0f s\n", options_.seed, faces_, steps_,
+                static_cast<double>(GetTickCount64() - start_) / 1000.0);
+    std::printf("  closes that left the window open for %llu s, and FaceClose ended:",
+                kRefusedCloseMs / 1000);
+    for (const auto& [way, count] : refused_) std::printf(" %s %d,", way.c_str(), count);
+    std::printf("\n");
     std::printf("  steps:");
     for (std::size_t action = 0; action < kActionCount; ++action) {
         std::printf(" %s %ld,", kActions[action].name, done_[action]);
@@ -447,7 +450,8 @@ Walk::Figures Walk::figures() {
 
 void Walk::checkFigures(int index, LONG result) {
     // Whatever a face keeps for the process, its first round of eight has made.
-    constexpr int kRound = 8, kHandles = 32;
+    // The GDI objects may also grow by the windows' font cache, which keeps the 48 last sizes asked for.
+    constexpr int kRound = 8, kHandles = 32, kGdiObjects = 48 + 16;
     constexpr double kMegabytes = 48;
     last_ = figures();
     std::printf("face %d %ls: FaceOpen %ld, %ld steps in all; GDI %d, USER %d, private %.1f MB\n", index,
@@ -460,7 +464,7 @@ void Walk::checkFigures(int index, LONG result) {
                             std::max(baseline_->privateMb, last_.privateMb)};
         return;
     }
-    if (last_.gdi > baseline_->gdi + kHandles || last_.user > baseline_->user + kHandles ||
+    if (last_.gdi > baseline_->gdi + kGdiObjects || last_.user > baseline_->user + kHandles ||
         last_.privateMb > baseline_->privateMb + kMegabytes) {
         char text[200];
         std::snprintf(
@@ -489,11 +493,12 @@ void Walk::onTick() {
     if (!closing_ && !isOpen()) {
         closing_ = true;  // closed by input, or from inside a call
         closeRequested_ = now;
+        closeWay_ = "hidden";
     }
     if (closing_) {
         if (!closeForced_ && now - closeRequested_ > kRefusedCloseMs) {
             closeForced_ = true;
-            ++refusedCloses_;
+            ++refused_[narrow(kStyleNames[style_]) + " " + closeWay_];
             face_->FaceClose();
         }
         return;
@@ -572,7 +577,11 @@ void Walk::answerModalBox() {
 void Walk::closeFace(Random& random) {
     closing_ = true;
     closeRequested_ = GetTickCount64();
-    switch (below(random, 5)) {
+    static constexpr const char* kWays[] = {"FaceClose", "MainForm.FaceClose", "WM_CLOSE", "SC_CLOSE",
+                                            "Alt+F4"};
+    const int way = below(random, 5);
+    closeWay_ = kWays[way];
+    switch (way) {
     case 0: face_->FaceClose(); break;
     case 1: {
         ComPtr<IDispatch> form;
@@ -670,7 +679,14 @@ void Walk::pressKey(Random& random) {
     if (oneIn(random, 4)) modifiers.push_back(VK_MENU);
     if (key == VK_F4 && modifiers.size() == 1 && modifiers[0] == VK_MENU) key = VK_F5;  // a way to close
     input::chord(modifiers, key);
-    if (!modifiers.empty() && modifiers.back() == VK_MENU) input::tap(VK_ESCAPE);  // out of the menu bar
+    if (key == VK_F10 || (!modifiers.empty() && modifiers.back() == VK_MENU)) leaveMenu();
+}
+
+void Walk::leaveMenu() {
+    // Out of a drop-down, then out of the menu bar, whose loop would hold up the face's loop beneath it as
+    // long as a person would leave it open.
+    input::tap(VK_ESCAPE);
+    input::tap(VK_ESCAPE);
 }
 
 void Walk::click(Random& random) {
@@ -680,7 +696,7 @@ void Walk::click(Random& random) {
     // Not on the title bar's buttons: closing is a way of its own.
     area.top += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
     input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6));
-    input::tap(VK_ESCAPE);  // a context menu
+    leaveMenu();  // or a context menu
 }
 
 void Walk::typeText(Random& random) {
@@ -719,8 +735,7 @@ void Walk::chooseMenu(Random& random) {
     input::tap(VK_DOWN);
     for (int move = below(random, 4); move > 0; --move) input::tap(oneIn(random, 3) ? VK_RIGHT : VK_DOWN);
     input::tap(oneIn(random, 4) ? VK_ESCAPE : VK_RETURN);
-    input::tap(VK_ESCAPE);
-    input::tap(VK_ESCAPE);
+    leaveMenu();
 }
 
 void Walk::changeWindow(Random& random) {
@@ -1113,6 +1128,7 @@ void Walk::closeFromInside(Random& random) {
     if (where_ == Where::Driver || !oneIn(random, 4)) return;
     closing_ = true;
     closeRequested_ = GetTickCount64();
+    closeWay_ = "FaceClose inside";
     face_->FaceClose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -83,6 +84,7 @@ private:
     void write(Random& random);
     void openAgain(Random& random);
     void closeFromInside(Random& random);
+    void leaveMenu();
 
     /// One of the walk's objects, by its name in the report.
     template <class T, class... Arguments>
@@ -101,7 +103,9 @@ private:
     std::uint32_t driverSteps_ = 0;
     int faces_ = 0;
     HWND tickWindow_ = nullptr;
-    int refusedCloses_ = 0;
+    /// The closes after which the window stayed, by style and way.
+    std::map<std::string, int> refused_;
+    const char* closeWay_ = "";
     /// How often each action ran, and from where.
     std::array<long, kActionCount> done_{};
     std::array<long, 6> from_{};
