@@ -648,8 +648,11 @@ void Walk::callMember(Random& random) {
     // A timer's Free does nothing: its owner switches it off first.
     const bool isDevice = target.iid == __uuidof(_Device);
     if (isDevice && member.name == L"init") deviceSink_->freed = nullptr;
-    invoke(target.object.get(), member.id, member.flags, std::move(arguments));
-    if (isDevice && member.name == L"Free" && deviceSink_) deviceSink_->freed = "Free, by name";
+    const auto outcome = invoke(target.object.get(), member.id, member.flags, std::move(arguments));
+    // Called with too many arguments, it has not run.
+    if (isDevice && member.name == L"Free" && deviceSink_ && SUCCEEDED(outcome.status)) {
+        deviceSink_->freed = "Free, by name";
+    }
 }
 
 void Walk::sendNumbered(Random& random) {
