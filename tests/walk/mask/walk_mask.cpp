@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/com/client.h"
 #include "tests/win32/test_control.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -23,20 +24,7 @@ constexpr auto kProgId = L"quavfaceWalk.Mask";
 constexpr auto kClsid = L"{3F1C2B7E-9A4D-4E61-8C25-7B0E5D9A4C31}";
 
 /// The face calls its masks through the vtable.
-class Modul : public ComObject<_Modul> {
-public:
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-
-protected:
-    void* findInterface(REFIID iid) override {
-        return iid == __uuidof(IDispatch) ? this : ComObject::findInterface(iid);
-    }
-};
+using Modul = client::Untyped<_Modul>;
 
 class Mask : public quavface::win32::TestControl<Modul> {
 public:
