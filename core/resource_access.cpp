@@ -125,7 +125,7 @@ std::wstring ResourceAccess::DecodeUTF8(const std::wstring& cnvUni) const {
 
 std::optional<std::wstring_view> ResourceAccess::find(std::int32_t textId, int errorCode,
                                                       const wchar_t* member) const {
-    if (const auto text = texts_.find(join(textId))) return text;
+    if (const auto text = texts_.find(std::int64_t{textId})) return text;
     LogError(kResourceModule, errorCode, L"ResourceAccess:", member, L" Element mit der TextID:", textId,
              L" nicht vorhanden");
     return std::nullopt;

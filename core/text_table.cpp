@@ -70,6 +70,12 @@ std::optional<std::wstring_view> TextTable::find(std::wstring_view id) const {
     return *text;
 }
 
+std::optional<std::wstring_view> TextTable::find(std::int64_t id) const {
+    const auto* text = found(ids_->byNumber, id);
+    if (!text) return std::nullopt;
+    return *text;
+}
+
 std::wstring_view TextTable::keep(std::wstring_view text) {
     if (text.empty()) return {};
     auto* copy = static_cast<wchar_t*>(memory_.allocate(text.size() * sizeof(wchar_t), alignof(wchar_t)));

@@ -15,9 +15,8 @@ namespace quavface {
 ///
 /// A language file brings a hundred thousand of them at once, and the next language drops them all at once.
 /// So they share a few large blocks, which the next language fills again, instead of taking two allocations
-/// each. And an
-/// id in plain decimal, as nearly all are, is kept as its number: the next id in the file then lands next to
-/// the last one, where a hash of its text would send every insertion to another part of memory.
+/// each. And an id in plain decimal, as nearly all are, is kept as its number: the next id in the file then
+/// lands next to the last one, where a hash of its text would send every insertion to another part of memory.
 class TextTable {
 public:
     TextTable() { free(); }
@@ -37,6 +36,8 @@ public:
     void replace(std::wstring_view id, std::wstring_view text);
 
     std::optional<std::wstring_view> find(std::wstring_view id) const;
+    /// The text of the id written as this number in plain decimal.
+    std::optional<std::wstring_view> find(std::int64_t id) const;
 
     /// Replaces every text by what `change` makes of it.
     template <class Change>
