@@ -1,9 +1,9 @@
 // event_native: nanoseconds from EventSend to one module in the portable core, in bursts of 100.
 
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 
+#include "bench/interrupt_clock.h"
 #include "bench/measure.h"
 #include "core/face.h"
 #include "platform/headless/headless_platform.h"
@@ -18,24 +18,6 @@ constexpr int kRounds = 21;
 constexpr int kBursts = 2000;
 constexpr int kBurst = 100;
 constexpr std::int32_t kEventId = 1000;
-
-/// The kernel's coarse clocks are what `GetTickCount` and `GetSystemTimeAsFileTime` are on Windows: the time
-/// of the last timer interrupt, read from shared memory.
-class RealClock final : public Clock {
-public:
-    std::int32_t tickCount() const override { return static_cast<std::int32_t>(ms(CLOCK_MONOTONIC_COARSE)); }
-    Instant now() const override { return Instant{ms(CLOCK_REALTIME_COARSE)}; }
-    LocalTime localTime(Instant instant) const override {
-        return headless::VirtualClock().localTime(instant);
-    }
-
-private:
-    static std::int64_t ms(clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return time.tv_sec * 1000 + time.tv_nsec / 1'000'000;
-    }
-};
 
 struct CountingModule final : Modul {
     std::wstring TypeName() const override { return L"CountingModule"; }
@@ -66,7 +48,7 @@ void runBursts(auto send, auto pump) {
 
 int run() {
     headless::HeadlessPlatform machine;
-    RealClock clock;
+    InterruptClock clock;
     Platform services = platform();
     services.clock = &clock;
     installPlatform(services);
