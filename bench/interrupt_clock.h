@@ -35,8 +35,8 @@ public:
         sigaction(SIGALRM, &former_, nullptr);
     }
 
-    std::int32_t tickCount() const override { return static_cast<std::int32_t>(tick.load(kRead)); }
-    quavface::Instant now() const override { return quavface::Instant{time.load(kRead)}; }
+    std::int32_t tickCount() const override { return static_cast<std::int32_t>(tick_.load(kRead)); }
+    quavface::Instant now() const override { return quavface::Instant{time_.load(kRead)}; }
     quavface::LocalTime localTime(quavface::Instant instant) const override {
         return quavface::headless::VirtualClock().localTime(instant);
     }
@@ -53,13 +53,13 @@ private:
     }
 
     static void sample(int) {
-        tick.store(ms(CLOCK_MONOTONIC_COARSE), kRead);
-        time.store(ms(CLOCK_REALTIME_COARSE), kRead);
+        tick_.store(ms(CLOCK_MONOTONIC_COARSE), kRead);
+        time_.store(ms(CLOCK_REALTIME_COARSE), kRead);
     }
 
     // Lock-free, so that the signal handler may write them.
-    static inline std::atomic<std::int64_t> tick{0};
-    static inline std::atomic<std::int64_t> time{0};
+    static inline std::atomic<std::int64_t> tick_{0};
+    static inline std::atomic<std::int64_t> time_{0};
     static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
     struct sigaction former_ {};
