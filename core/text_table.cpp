@@ -64,12 +64,6 @@ void TextTable::replace(std::wstring_view id, std::wstring_view text) {
     if (!add(id, text)) *slot(*ids_, id) = keep(text);
 }
 
-std::optional<std::wstring_view> TextTable::find(std::wstring_view id) const {
-    const auto* text = slot(*ids_, id);
-    if (!text) return std::nullopt;
-    return *text;
-}
-
 std::optional<std::wstring_view> TextTable::find(std::int64_t id) const {
     const auto* text = found(ids_->byNumber, id);
     if (!text) return std::nullopt;

@@ -35,7 +35,6 @@ public:
     /// Stores the text in place of the one the id has.
     void replace(std::wstring_view id, std::wstring_view text);
 
-    std::optional<std::wstring_view> find(std::wstring_view id) const;
     /// The text of the id written as this number in plain decimal.
     std::optional<std::wstring_view> find(std::int64_t id) const;
 
