@@ -14,18 +14,16 @@ namespace quavface {
 class TagReader {
 public:
     template <class Read>
-    requires std::is_invocable_r_v<Tags, Read&> &&
-        (!std::is_same_v<std::remove_cvref_t<Read>, TagReader>)explicit(false) TagReader(Read&& read)
-        : read_(const_cast<void*>(static_cast<const void*>(std::addressof(read)))),
-          call_([](void* reading) -> Tags {
-              return (*static_cast<std::remove_reference_t<Read>*>(reading))();
-          }) {}
+    requires std::is_invocable_r_v<Tags, const Read&> &&(!std::is_same_v<Read, TagReader>)explicit(false)
+        TagReader(const Read& read)
+        : read_(std::addressof(read)),
+          call_([](const void* reading) -> Tags { return (*static_cast<const Read*>(reading))(); }) {}
 
     Tags operator()() const { return call_(read_); }
 
 private:
-    void* read_;
-    Tags (*call_)(void*);
+    const void* read_;
+    Tags (*call_)(const void*);
 };
 
 }  // namespace quavface
