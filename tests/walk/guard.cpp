@@ -28,12 +28,18 @@ std::vector<Frame> frames;
 std::array<const char*, 16> recent{};
 std::size_t recentCount = 0;
 
-bool isOurs(const void* address) {
+/// The module that holds the address; null for none.
+HMODULE moduleAt(const void* address) {
     HMODULE module = nullptr;
-    // Null asks for the program itself.
-    if (reinterpret_cast<std::uintptr_t>(address) < 0x10000) return false;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        static_cast<LPCWSTR>(address), &module);
+    return module;
+}
+
+bool isOurs(const void* address) {
+    // Null asks for the program itself.
+    if (reinterpret_cast<std::uintptr_t>(address) < 0x10000) return false;
+    const HMODULE module = moduleAt(address);
     return module && (module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"quavface.dll") ||
                       module == GetModuleHandleW(L"walk_mask.dll"));
 }
@@ -60,10 +66,7 @@ void describeMainThread() {
         const auto end = reinterpret_cast<std::uintptr_t>(stack.BaseAddress) + stack.RegionSize;
         // No heap here: the suspended thread may hold its lock.
         const auto print = [](std::uintptr_t address) {
-            HMODULE module = nullptr;
-            GetModuleHandleExW(
-                GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                reinterpret_cast<LPCWSTR>(address), &module);
+            const HMODULE module = moduleAt(reinterpret_cast<const void*>(address));
             char path[MAX_PATH]{};
             if (!module || !GetModuleFileNameA(module, path, MAX_PATH)) return;
             const char* file = std::strrchr(path, '\\') ? std::strrchr(path, '\\') + 1 : path;
