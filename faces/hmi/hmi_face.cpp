@@ -75,6 +75,12 @@ void HMIFace::adaptSoftKeys() {
     for (const int index : {KEY_RECALL, KEY_ETC}) FontFunctions::setFontBold(*SkByIndex(index), true);
 }
 
+// The info box takes the room of a disabled ETC, whose soft key stays in sight.
+void HMIFace::stackKeys() {
+    FullHmiWindow::stackKeys();
+    if (usesSoftKeys()) infoBox_.ZOrder();
+}
+
 void HMIFace::followRowKey(int index, bool enabled) {
     if (forms::SoftKey* key = SkByIndex(index)) {
         const auto* sign = index == KEY_RECALL ? L"^" : L">";

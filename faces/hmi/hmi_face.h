@@ -24,6 +24,7 @@ private:
     void releaseResources() override;
 
     void adaptSoftKeys() override;
+    void stackKeys() override;
     void followRowKey(int index, bool enabled) override;
     void placeMask(forms::Frame& frame, forms::Control& mask) override;
 

@@ -45,6 +45,7 @@ void HmiWindow::InitialisierungVRM() {
 
 void HmiWindow::build(const ErrorTrap& opening) {
     usesSoftKeys() ? MakeNewSoftkeys() : MakeOldSoftkeys();
+    stackKeys();
     opening.step([&] { layOut(opening); });
     opening.step([&] { automaton_.setUp(*face(), *this, opening, [this](int key) { KeyText_Click(key); }); });
 }
@@ -73,6 +74,13 @@ void HmiWindow::MakeOldSoftkeys() {
         keys_->make(face()->ActiveFont());
         face()->KeyClearAll();
     });
+}
+
+// Where they are the keys, the buttons stand in front of the status row that makes room for them, and of the
+// Dorvane layout's mark. Beside soft keys they stay behind those keys, which were made after them.
+void HmiWindow::stackKeys() {
+    if (usesSoftKeys()) return;
+    for (const auto& button : {row.KeyRecall, row.KeyEtc, KeyInfo}) button->ZOrder();
 }
 
 void HmiWindow::KeyUpdate(int KeyIdx, const std::wstring& KeyText, bool IsEnabled, bool IsSelected) {

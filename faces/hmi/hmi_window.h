@@ -52,6 +52,9 @@ protected:
     void Form_Resize() final;
     /// The soft-key controls are made, and not yet painted.
     virtual void adaptSoftKeys() {}
+    /// Sets the depth of what the keys share their places with, once: painting a key later changes no
+    /// z-order, so that nothing comes in front of a mask pushed since.
+    virtual void stackKeys();
     /// RECALL or ETC has been painted: the status row makes room for it, or takes the room back.
     virtual void followRowKey(int index, bool enabled);
 

@@ -25,6 +25,11 @@ void InfoBox::Move(const forms::Rect& bounds) const {
     ImgInfo->Move(bounds);
 }
 
+void InfoBox::ZOrder() const {
+    lblInfo->ZOrder();
+    ImgInfo->ZOrder();
+}
+
 void InfoBox::placeBeside(forms::Label& dialogRow, bool etcEnabled, forms::Twips etcWidth) const {
     // In whole twips: the row is taken as it stands, and where it changes, it changes to them.
     const forms::Twips left = std::rint(dialogRow.Left());

@@ -18,6 +18,7 @@ public:
     void write(const std::wstring& Text, const std::wstring& ImgPath, const Variant& Color) const;
     forms::Rect Bounds() const { return lblInfo->Bounds(); }
     void Move(const forms::Rect& bounds) const;
+    void ZOrder() const;
     /// Once anything has been written, it stands at the right end of the dialog row: left of ETC while ETC is
     /// enabled, else in the room of ETC, which is `etcWidth` wide. The row gives up that room.
     void placeBeside(forms::Label& dialogRow, bool etcEnabled, forms::Twips etcWidth) const;

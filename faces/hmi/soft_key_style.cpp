@@ -26,15 +26,11 @@ void SoftKeyStyle::paintTextKey(int index, const std::wstring& caption, bool ena
     key(index).SetState(softKeyState(enabled, selected));
 }
 
+// The key keeps its place in the z-order: it was made over the status row, and a mask pushed since stays in
+// front of it.
 void SoftKeyStyle::paintSpecialKey(int index, bool enabled, bool selected) {
     key(index).SetState(softKeyState(enabled, selected));
     if (!selected) noteEnabled(index, enabled);
-    // The status row takes back the room of a key that is not enabled, and must not be covered by it.
-    if (enabled) {
-        key(index).ZOrder();
-    } else {
-        key(index).sendToBack();
-    }
 }
 
 }  // namespace quavface

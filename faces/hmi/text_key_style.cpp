@@ -35,9 +35,9 @@ void TextKeyStyle::paintTextKey(int index, const std::wstring& caption, bool ena
     box.SetForeColor(selected ? kHighlightText : text);
 }
 
+// Shown, the button keeps its place in the z-order, behind a mask pushed since.
 void TextKeyStyle::paintSpecialKey(int index, bool enabled, bool /*selected*/) {
     key(index).SetVisible(enabled);
-    if (enabled) key(index).ZOrder();
     noteEnabled(index, enabled);
 }
 

@@ -233,10 +233,20 @@ TEST_F(HmiKeysTest, ThePureFaceKeepsItsRowThroughResizes) {
     }
 }
 
-TEST_F(HmiKeysTest, ADisabledRecallKeyDoesNotCoverTheProgressBar) {
-    runWithKeys(kTransponder, kNewStyle, [&] {
-        EXPECT_EQ(&user::widgetOver(key(KEY_RECALL)), &user::widgetOver(control(L"ProgressBar")));
-    });
+TEST_F(HmiKeysTest, ADisabledRecallOrEtcSoftKeyStaysInSightOverTheStatusRow) {
+    for (const auto style : {kOemFrame, kTransponder, kPure}) {
+        runWithKeys(style, kNewStyle, [&] {
+            for (const int index : {KEY_RECALL, KEY_ETC}) {
+                const auto* disabled = &user::widgetOver(key(index));
+                enable(index);
+                EXPECT_EQ(textOver(key(index)), index == KEY_RECALL ? L"^" : L">");
+                EXPECT_EQ(&user::widgetOver(key(index)), disabled) << index;
+                face->SetKeyEnabled(index, false);
+                EXPECT_EQ(&user::widgetOver(key(index)), disabled) << index;
+                EXPECT_EQ(softKey(index).State(), forms::SoftKey::kDisabled);
+            }
+        });
+    }
 }
 
 TEST_F(HmiKeysTest, TheInfoBoxStandsAtTheRightEndOfTheRowInBothStyles) {

@@ -70,6 +70,25 @@ TEST_F(HmiWindowTest, TakesItsSizeFromTheHostOrElseFromItsFile) {
     }
 }
 
+TEST_F(HmiWindowTest, ASizeOfNothingInItsFileIsLoggedAndCountsAsMissing) {
+    const struct {
+        int width, height;
+        forms::Rect expected;
+    } cases[] = {
+        {0, 9000, {0, 0, 9600, 9000}}, {12000, -7, {0, 0, 12000, 7200}}, {-2, 0, {0, 0, 9600, 7200}}};
+    for (const auto& c : cases) {
+        setSize(c.width, c.height);
+        for (const auto style : {kOemFrame, kTransponder}) {
+            clearLog();
+            run(style, [&] { EXPECT_EQ(window().Bounds(), c.expected) << c.width << " x " << c.height; });
+            const std::wstring line =
+                join(L"M:0050 E:0002 ", style == kOemFrame ? L"HMIFace" : L"HMITransponder",
+                     L".MainForm_FaceOpen() Invalid property value");
+            EXPECT_EQ(errorLines(), Lines(c.width > 0 || c.height > 0 ? 1 : 2, line));
+        }
+    }
+}
+
 TEST_F(HmiWindowTest, TheDorvaneLayoutMarksRecallOrMovesTheContentDown) {
     for (const auto style : {kOemFrame, kTransponder}) {
         const auto* rightEnd = style == kOemFrame ? L"lblInfo" : L"lblVersion";
@@ -174,18 +193,47 @@ TEST_F(HmiWindowTest, CentresMasksAndOnlyHMIFaceCutsThemToSize) {
     }
 }
 
-TEST_F(HmiWindowTest, ANewMaskCoversTheKeysThatReachIntoItsArea) {
-    // The mask area comes down over RECALL and ETC.
-    put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
-    offerMask(L"mask");
-    for (const auto style : {kOemFrame, kTransponder}) {
-        run(style, [&] {
-            setAllKeys();
-            face->MaskAddOnTop(L"mask", true);
-            const auto* mask = &user::widgetOver(control(L"Mask1"));
-            EXPECT_EQ(&user::widgetOver(key(KEY_RECALL)), mask);
-            EXPECT_EQ(&user::widgetOver(key(KEY_ETC)), mask);
-        });
+TEST_F(HmiWindowTest, NothingComesInFrontOfTheTopMaskWhereItCoversRecallAndEtc) {
+    constexpr PixelSize kTall{560, 480};
+    offerMask(L"plain", kTall);
+    offerMask(L"painting", kTall)->onInit = [&] {
+        for (const int index : {KEY_RECALL, KEY_ETC}) face->SetKeyEnabled(index, true);
+    };
+    bool fullSize = false;
+    const auto push = [&](const wchar_t* mask) { face->MaskAddOnTop(mask, fullSize); };
+    // Each paints RECALL and ETC again after the push.
+    const std::pair<const char*, std::function<void()>> paints[] = {
+        {"the mask's init", [&] { push(L"painting"); }},
+        {"enabling them again",
+         [&] {
+             push(L"plain");
+             for (const bool enabled : {false, true}) {
+                 for (const int index : {KEY_RECALL, KEY_ETC}) face->SetKeyEnabled(index, enabled);
+             }
+         }},
+        {"a resize", [&] { push(L"plain"), nativeWindow().resize(800, 600); }},
+        {"writing the info box", [&] { push(L"plain"), face->WriteInfoBox(L"!"); }},
+    };
+    // A full-size mask where the mask area comes down over the two keys, and one that reaches into the status
+    // row where it does not.
+    for (const bool dorvane : {true, false}) {
+        put(L"Face.ini", dorvane ? "[Dorvane]\nDN=1\nDiffHeight=300" : "");
+        fullSize = dorvane;
+        for (const auto style :
+             dorvane ? std::vector{kOemFrame, kTransponder} : std::vector{kOemFrame, kTransponder, kPure}) {
+            for (const int mode : {kNewStyle, kOldStyle}) {
+                for (const auto& [paint, run] : paints) {
+                    runWithKeys(style, mode, [&] {
+                        setAllKeys();
+                        run();
+                        const auto* mask = &user::widgetOver(control(L"Mask1"));
+                        for (const int index : {KEY_RECALL, KEY_ETC}) {
+                            EXPECT_EQ(&user::widgetOver(key(index)), mask) << paint << ", key " << index;
+                        }
+                    });
+                }
+            }
+        }
     }
 }
 
