@@ -31,7 +31,8 @@ void KeyTestAutomaton::setUp(Face& face, Object& window, const ErrorTrap& openin
     if (count < 1) return;
     TestRounds = read(L"ROUNDS", kEndless, 0);
     for (int i = 0; i < count; ++i) {
-        TestKeys.push_back({read(join(L"KEY", i), kSkip, kSkip), read(join(L"TIME", i), kDefaultTimeMs, 0)});
+        // A value that overflows leaves 0: key 0 is H0, time 0 the next master tick.
+        TestKeys.push_back({read(join(L"KEY", i), kSkip, 0), read(join(L"TIME", i), kDefaultTimeMs, 0)});
     }
 
     windowName_ = opening.owner;

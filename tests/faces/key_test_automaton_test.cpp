@@ -59,8 +59,8 @@ TEST_F(Automaton, APressThatLetsMessagesRunIsNotOvertakenByTheNext) {
               (Lines{L"3@30000", L"4@33500", L"3@37000"}));
 }
 
-TEST_F(Automaton, AKeyBeyond16BitsIsLoggedAndSkipped) {
-    EXPECT_EQ(play("ANZAHL=2\nROUNDS=0\nKEY0=65536\nKEY1=4\n"), Lines{L"4@60000"});
+TEST_F(Automaton, AKeyBeyond16BitsIsLoggedAndPressesH0) {
+    EXPECT_EQ(play("ANZAHL=2\nROUNDS=0\nKEY0=65536\nKEY1=4\n"), (Lines{L"0@30000", L"4@35000"}));
     EXPECT_EQ(
         logLines(),
         (Lines{L"M:0051 E:0002 PCFace.MainForm_FaceOpen() Overflow",

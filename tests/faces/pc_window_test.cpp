@@ -319,14 +319,14 @@ TEST_P(PcWindowTest, TracesItsLifeUnderItsOwnName) {
 
 TEST_P(PcWindowTest, TheAutomatonPressesKeysUntilTheWindowCloses) {
     machine.system.setLibraryFolder(L"C:\\Auftrag");
-    // A key beyond 16 bits would otherwise press H0.
+    // A key beyond 16 bits presses H0.
     machine.files.put(L"C:\\Auftrag\\TestKeys.ini",
                       "[TEST]\nANZAHL=3\nKEY0=25\nTIME0=100\nKEY1=16\nKEY2=70000\n");
     const auto app = module(L"app");
     open([&] {
         setAllKeys();
         wait(35'500);
-        EXPECT_EQ(calls(), Lines{L"app.1016"});
+        EXPECT_EQ(calls(), (Lines{L"app.1016", L"app.1000"}));
     });
     EXPECT_THAT(errorLines(), ElementsAre(errorLine(2, 2, L".MainForm_FaceOpen() Overflow")));
 }
