@@ -17,12 +17,17 @@ std::optional<std::size_t> insertPosition(std::size_t count, int before, int aft
     return std::nullopt;
 }
 
-void unregister(Receivers& list, const Receivers::EntryPtr& entry) {
+/// Whether it was there to be freed: not already being freed further up the stack.
+bool free(const Receivers::EntryPtr& entry) {
     const auto module = entry->callee();
-    if (!module) return;  // its own Free is unregistering it again
+    if (!module) return false;
     entry->left = true;
     ignoreError([&] { module->Free(); });
-    list.remove(entry);
+    return true;
+}
+
+void unregister(Receivers& list, const Receivers::EntryPtr& entry) {
+    if (free(entry)) list.remove(entry);
 }
 
 /// Whether an entry is listed that is not already being freed further up the stack.
@@ -59,13 +64,16 @@ void ModuleRegistry::ModuleUnregister(const ModulPtr& module) {
 
 void ModuleRegistry::ModuleUnregisterAll() {
     const auto keepFace = share(&face_);
-    // Rounds until nobody is left to free: a Free may register another module, which is freed in turn.
+    // Every module stays registered, though it gets no more events, until all have had their Free. Rounds
+    // until nobody is left to free: a Free may register another module, which is freed in turn.
     while (hasCallee(modules_) || hasCallee(preEventModules_)) {
-        for (Receivers* list : {&modules_, &preEventModules_}) {
+        for (const Receivers* list : {&modules_, &preEventModules_}) {
             const auto entries = list->snapshot();
-            for (const auto& entry : *entries) unregister(*list, entry);
+            for (const auto& entry : *entries) free(entry);
         }
     }
+    modules_.clear();
+    preEventModules_.clear();
 }
 
 void ModuleRegistry::initialise(ModulPtr module) {

@@ -51,6 +51,17 @@ public:
         change([&](Entries& entries) { std::erase(entries, entry); });
     }
 
+    /// Starts a new empty list: whoever is listed gets no more calls.
+    void clear() {
+        const auto gone = std::exchange(entries_, std::make_shared<Entries>());
+        // Dropped last, as in `remove`.
+        std::vector<std::shared_ptr<T>> items;
+        for (const auto& entry : *gone) {
+            entry->left = true;
+            items.push_back(std::move(entry->item));
+        }
+    }
+
 private:
     template <class Change>
     void change(Change apply) {

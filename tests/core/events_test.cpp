@@ -202,6 +202,26 @@ TEST_F(CoreTest, EachRegistrationIsFreedOnceWhateverFreeDoes) {
     EXPECT_EQ(errorLines(), Lines{});
 }
 
+TEST_F(CoreTest, UnregisteringAllKeepsEveryModuleRegisteredUntilEachHasBeenFreed) {
+    const auto pre = probe(L"pre");
+    face->PreEventModuleRegister(pre);
+    const auto first = module(L"first");
+    const auto second = module(L"second");
+    std::vector<bool> seen;
+    second->onFree = [&] {
+        for (const auto& asked : {first, second, pre}) seen.push_back(face->ModuleIsRegistred(asked));
+        face->EventSend(7, L"test");
+        face->MasterTick();
+    };
+    calls();
+
+    face->ModuleUnregisterAll();
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
+    // The one not yet freed still gets the event that a Free let through.
+    EXPECT_EQ(calls(), (Lines{L"first.Free", L"second.Free", L"pre.7", L"pre.Free"}));
+    for (const auto& gone : {first, second, pre}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
+}
+
 TEST_F(CoreTest, NoModuleOutlastsUnregisteringAllHoweverManyTheFreesRegister) {
     // Each Free registers the next one.
     const auto third = probe(L"third");
