@@ -16,16 +16,26 @@ Rect screenBounds() {
     return {0, 0, forms::Screen::Width(), forms::Screen::Height()};
 }
 
-Rect configuredSize() {
+namespace {
+
+constexpr Twips kFullScreen = -1;
+
+}  // namespace
+
+Rect configuredSize(const ErrorTrap& trap) {
     const auto file = SystemFunctions::GetAppPath() + L"\\quav_face.ini";
     const auto read = [&](const wchar_t* key, Twips fallback) -> Twips {
-        return platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
+        const Twips value = platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
+        // A window of no size has no border to drag it larger, and a modal one would keep the application
+        // waiting out of sight.
+        if (value > 0 || value == kFullScreen) return value;
+        trap.step([] { throw Error(Fault::InvalidPropertyValue); });
+        return fallback;
     };
     return {0, 0, read(L"Width", kDesignBounds.width), read(L"Height", kDesignBounds.height)};
 }
 
 Rect boundsOf(const Rect& configured) {
-    constexpr Twips kFullScreen = -1;
     return configured.width == kFullScreen || configured.height == kFullScreen ? screenBounds() : configured;
 }
 

@@ -11,8 +11,9 @@ constexpr forms::Rect kDesignBounds{0, 0, 9600, 7200};
 
 forms::Rect screenBounds();
 
-/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too.
-forms::Rect configuredSize();
+/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too. A size of
+/// nothing or below nothing is logged by `trap` and counts as missing.
+forms::Rect configuredSize(const ErrorTrap& trap);
 /// The whole screen when the configured size asks for it, else that size.
 forms::Rect boundsOf(const forms::Rect& configured);
 

@@ -26,14 +26,14 @@ void FullHmiWindow::releaseResources() {
     languageLink_.reset();
 }
 
-void FullHmiWindow::layOut(const ErrorTrap& /*opening*/) {
+void FullHmiWindow::layOut(const ErrorTrap& opening) {
     const bool dorvane = host().DorvaneLayout == 1;
     const forms::Twips down = dorvane ? host().DorvaneDiffHeight : 0;
     designContent(down);
     fraMaskWindow(0).Move({0, 1500 + down, 8400, 4900});
     if (dorvane) markDorvaneRecall();
     recordDesign();
-    Move(host().HostResolution != 0 ? screenBounds() : boundsOf(configuredSize()));
+    Move(host().HostResolution != 0 ? screenBounds() : boundsOf(configuredSize(opening)));
 }
 
 void FullHmiWindow::markDorvaneRecall() {

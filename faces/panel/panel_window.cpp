@@ -40,7 +40,7 @@ void PanelWindow::build(const ErrorTrap& opening) {
     // their base, so that what is seen in the end does not depend on the size that the window opens with.
     FaceTools::FormResize(*this);
     FaceTools::FormResize(*this);
-    opening.step([&] { Move(boundsOf(configuredSize())); });
+    opening.step([&] { Move(boundsOf(configuredSize(opening))); });
 }
 
 void PanelWindow::Form_Activate() {

@@ -10,7 +10,9 @@ INSTANTIATE_TEST_SUITE_P(, BothPanels, testing::Values(kBTV40, kMTX),
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -64,7 +66,10 @@ TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation)
 
         takeDesignSize();
         expectDesignLayout(style == kMTX);
-        EXPECT_THAT(errorLines(), IsEmpty());
+        // A width that is no number reads as 0, and neither 0 nor -7 is a size.
+        const bool noSize = std::string_view(size).find("-7") != std::string_view::npos;
+        EXPECT_THAT(errorLines(), Each(EndsWith(L".MainForm_FaceOpen() Invalid property value")));
+        EXPECT_EQ(errorLines().size(), noSize ? 2U : 0U);
     });
 }
 
