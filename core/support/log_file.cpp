@@ -64,7 +64,7 @@ std::wstring timeStamp(LogState& log, std::int32_t tick) {
     if (std::exchange(log.LastHeaderDate, date) != date)
         stamp = join(date, L' ', std::wstring(56, L'-'), L"\r\n");
     stamp += join(Padded{now.hour, 2}, colon, Padded{now.minute, 2}, colon, Padded{now.second, 2}, L' ');
-    if (!log.ModuleRanges.empty()) stamp += elapsedColumn(TickDiff(log.LastTick, tick));
+    if (log.rangesGiven) stamp += elapsedColumn(TickDiff(log.LastTick, tick));
     return stamp;
 }
 

@@ -18,7 +18,10 @@ struct ModuleRange {
 };
 
 struct LogState {
+    /// The ids enabled, in order, apart and not touching: enabling ids again does not make the list longer.
     std::vector<ModuleRange> ModuleRanges;
+    /// Whether a range has been given since the last clearing, whether or not it enabled anything.
+    bool rangesGiven = false;
 
     std::wstring LogFilePath;  ///< empty until the first configuration
     std::wstring BakFilePath;

@@ -1,5 +1,7 @@
 #include "core/support/system_log.h"
 
+#include <algorithm>
+
 #include "core/support/log_file.h"
 #include "platform/error.h"
 #include "platform/locale.h"
@@ -35,6 +37,7 @@ void detail::writeLine(int moduleId, int errorCode, std::wstring_view text) {
 void LogInfoSetModuleId(std::wstring_view moduleRangeString) {
     if (moduleRangeString.empty()) {
         process().log.ModuleRanges.clear();
+        process().log.rangesGiven = false;
         return;
     }
     // A number beyond 16 bits ends the text.
@@ -44,7 +47,19 @@ void LogInfoSetModuleId(std::wstring_view moduleRangeString) {
 }
 
 void AddModuleRange(int idFrom, int idTo) {
-    process().log.ModuleRanges.push_back({idFrom, idTo});
+    LogState& log = process().log;
+    log.rangesGiven = true;
+    if (idFrom > idTo) return;  // enables nothing
+    // Merged with the ranges that it overlaps or touches.
+    auto& ranges = log.ModuleRanges;
+    const auto first =
+        std::ranges::find_if(ranges, [&](const ModuleRange& r) { return r.IdTo >= idFrom - 1; });
+    auto last = first;
+    for (; last != ranges.end() && last->IdFrom <= idTo + 1; ++last) {
+        idFrom = std::min(idFrom, last->IdFrom);
+        idTo = std::max(idTo, last->IdTo);
+    }
+    ranges.insert(ranges.erase(first, last), {idFrom, idTo});
 }
 
 }  // namespace quavface::SystemLog

@@ -56,6 +56,25 @@ TEST_F(SystemLogTest, RangeTextsEnableModules) {
     EXPECT_TRUE(LogInfoIsEnabled(1) && LogInfoIsEnabled(20)) << "ranges accumulate";
 }
 
+TEST_F(SystemLogTest, EnablingTheSameIdsAgainDoesNotLengthenTheList) {
+    for (int round = 0; round < 1000; ++round) LogInfoSetModuleId(L"10, 50-55, 53-60, 61, 9520, 9-8");
+    EXPECT_EQ(process().log.ModuleRanges.size(), 3U);
+    for (const int id : {10, 50, 55, 58, 61, 9520}) EXPECT_TRUE(LogInfoIsEnabled(id)) << id;
+    for (const int id : {9, 11, 49, 62, 9519, 9521}) EXPECT_FALSE(LogInfoIsEnabled(id)) << id;
+}
+
+TEST_F(SystemLogTest, ARangeThatEnablesNothingStillAddsTheElapsedColumn) {
+    LogInfoSetModuleId(L"9-8");
+    LogError(1, 2, L"first");
+    machine.clock.advance(15);
+    LogError(1, 2, L"timed");
+    LogInfoSetModuleId(L"");
+    LogError(1, 2, L"untimed");
+    const std::string content = machine.files.content(kLog);
+    EXPECT_NE(content.find(" (15)   M:0001 E:0002 timed\r\n"), std::string::npos) << content;
+    EXPECT_NE(content.find(":00 M:0001 E:0002 untimed\r\n"), std::string::npos) << content;
+}
+
 TEST_F(SystemLogTest, EachDayBeginsWithAHeader) {
     machine.locale.setTimeSeparator(L'.');
     machine.clock.setLocalTime({2026, 3, 2, 23, 59, 58});
