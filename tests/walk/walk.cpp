@@ -698,8 +698,8 @@ void Walk::click(Random& random) {
     SetForegroundWindow(window_);
     // Not on the title bar's buttons: closing is a way of its own.
     area.top += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-    input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6));
-    leaveMenu();  // or a context menu
+    // Then out of the context menu that the click may have opened.
+    if (input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6))) leaveMenu();
 }
 
 void Walk::typeText(Random& random) {
