@@ -21,6 +21,9 @@ constexpr auto kMask = L"quavfaceWalk.Mask";
 constexpr LONG kKeyEvents = 2000;  ///< the soft keys' and menu items' events
 constexpr DWORD kStepMs = 20'000;
 constexpr DWORD kModalMs = 40'000;
+/// Longer than the host's remote control waits, twice over while the host starts: its errors say better what
+/// went wrong.
+constexpr DWORD kHostMs = 2 * host::remote::kPatienceMs + 10'000;
 constexpr ULONGLONG kFaceMs = 20'000;  ///< a face is closed after this, if its steps have not ended it before
 constexpr ULONGLONG kRefusedCloseMs = 5'000;
 constexpr ULONGLONG kDrainMs = 20'000;  ///< for the numbered events, before a face is closed
@@ -545,7 +548,10 @@ void Walk::step(Random& random, Where where) {
     ++depth_;
     noteStep(++steps_, entry->name);
     {
-        const Bound bound(entry->name, entry->action == &Walk::openBox ? kModalMs : kStepMs);
+        const DWORD limit = entry->action == &Walk::openBox   ? kModalMs
+                            : entry->action == &Walk::useHost ? kHostMs
+                                                              : kStepMs;
+        const Bound bound(entry->name, limit);
         (this->*entry->action)(random);
     }
     --depth_;
