@@ -963,7 +963,11 @@ void Walk::stopHost() {
     if (!host_.hProcess) return;
     if (WaitForSingleObject(host_.hProcess, 0) == WAIT_TIMEOUT) {
         aside(host::remote::resume);
-        if (!aside(host::remote::quit).empty()) TerminateProcess(host_.hProcess, 1);
+        // It is resumed, so what keeps it after its goodbye is a fault: of the library's links, or its own.
+        const std::string failure = aside(host::remote::quit);
+        if (!failure.empty() && WaitForSingleObject(host_.hProcess, 0) == WAIT_TIMEOUT) {
+            fail("the simulated host did not quit: " + failure);
+        }
     }
     hostHung_ = false;
 }
