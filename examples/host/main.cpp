@@ -20,7 +20,9 @@ void serve() {
     if (remote::isRunning()) throw std::runtime_error("the host is running already");
     DdeServer server;
     Panel panel(server);
-    for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) DispatchMessageW(&message);
+    for (MSG message; !panel.closed() && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        DispatchMessageW(&message);
+    }
 }
 
 void run(const std::vector<std::wstring_view>& arguments) {

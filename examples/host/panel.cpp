@@ -81,7 +81,13 @@ LRESULT Panel::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         return 0;
     case remote::kHangMessage: hangUntilResumed(); return 0;
-    case WM_CLOSE: PostQuitMessage(0); return 0;
+    case WM_CLOSE:
+        // The loop of a menu, such as the system menu that a right click on the title bar opens, runs this
+        // and then takes the quit for itself; so the menu ends first, and the flag ends the loop in any case.
+        self->closed_ = true;
+        EndMenu();
+        PostQuitMessage(0);
+        return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }

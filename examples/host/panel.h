@@ -10,13 +10,17 @@
 
 namespace host {
 
-/// The host's window: a row of buttons for each item. Closing it quits the thread's message loop.
+/// The host's window: a row of buttons for each item. Closing it quits the thread's message loop, also from
+/// inside a modal loop of the thread's own.
 class Panel {
 public:
     explicit Panel(DdeServer& server);
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
     ~Panel();
+
+    /// For the thread's loop to ask after each message: a loop nested in it may have swallowed the quit.
+    bool closed() const { return closed_; }
 
 private:
     struct Button {
@@ -34,6 +38,7 @@ private:
     DdeServer& server_;
     HWND window_ = nullptr;
     std::vector<Button> buttons_;
+    bool closed_ = false;
 };
 
 }  // namespace host

@@ -9,7 +9,6 @@ namespace {
 
 using KernelObject = quavface::win32::Handle<HANDLE, CloseHandle>;
 
-constexpr DWORD kPatienceMs = 30'000;
 constexpr DWORD kPollMs = 20;
 
 HWND panel() {

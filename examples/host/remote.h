@@ -10,6 +10,8 @@
 namespace host::remote {
 
 constexpr auto kPanelClass = L"quavface.SimulatedHost";
+/// The longest that a command waits for the host to answer, to start, or to end.
+constexpr DWORD kPatienceMs = 30'000;
 /// Has the host stop looking at its messages until the event `kResumeEvent` is set.
 constexpr UINT kHangMessage = WM_APP;
 constexpr auto kResumeEvent = L"quavface.SimulatedHost.resume";

@@ -219,6 +219,38 @@ TEST_F(RealHost, AHangingHostDoesNotHoldUpTheShutdown) {
     platform_.reset();
 }
 
+/// A right click where a person, or input meant for a window beneath, may put one.
+void rightClick(POINT point) {
+    INPUT inputs[3]{{.type = INPUT_MOUSE}, {.type = INPUT_MOUSE}, {.type = INPUT_MOUSE}};
+    inputs[0].mi = {.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1),
+                    .dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1),
+                    .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+/// Whether the thread has a menu open.
+bool showsMenu(DWORD thread) {
+    for (HWND menu = nullptr; (menu = FindWindowExW(nullptr, menu, L"#32768", nullptr));) {
+        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) return true;
+    }
+    return false;
+}
+
+TEST_F(RealHost, QuitEndsTheHostAlsoWhileItsSystemMenuIsOpen) {
+    startHost();
+    const HWND panel = FindWindowW(host::remote::kPanelClass, nullptr);
+    RECT area{};
+    GetWindowRect(panel, &area);
+    rightClick({(area.left + area.right) / 2, area.top + GetSystemMetrics(SM_CYCAPTION) / 2});
+    ASSERT_TRUE(runUntil([&] { return showsMenu(GetWindowThreadProcessId(panel, nullptr)); }));
+
+    // The menu's loop runs the close, and would swallow the request to end that follows it.
+    EXPECT_NO_THROW(host::remote::quit());
+    if (host::remote::isRunning()) host::remote::crash();
+}
+
 TEST_F(RealHost, TheCommandLineControlsTheHost) {
     const auto exitCode = [](const std::wstring& arguments) {
         const auto process = runHostProgram(arguments);

@@ -1,5 +1,6 @@
 #include "tests/walk/guard.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -135,11 +136,17 @@ void watch() {
         Sleep(250);
         const std::lock_guard guard(lock);
         const ULONGLONG now = GetTickCount64();
-        for (const Frame& frame : frames) {
-            const ULONGLONG from = frame.idle ? std::max(frame.start, lastActivity.load()) : frame.start;
-            if (now - from > frame.limitMs) {
-                report(std::string("hang: ") + frame.what + " did not return within " +
-                       std::to_string(frame.limitMs) + " ms" + (frame.idle ? " of the last activity" : "") +
+        // From the innermost call out: one with a longer limit than those around it keeps its time for
+        // itself.
+        DWORD innerLimitMs = 0;
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            const bool heldByInner = innerLimitMs > frame->limitMs;
+            innerLimitMs = std::max(innerLimitMs, frame->limitMs);
+            if (heldByInner) continue;
+            const ULONGLONG from = frame->idle ? std::max(frame->start, lastActivity.load()) : frame->start;
+            if (now - from > frame->limitMs) {
+                report(std::string("hang: ") + frame->what + " did not return within " +
+                       std::to_string(frame->limitMs) + " ms" + (frame->idle ? " of the last activity" : "") +
                        "; the walk's timer or a call of the library's came " +
                        std::to_string(now - lastActivity.load()) + " ms ago");
             }
@@ -186,6 +193,11 @@ Bound::Bound(const char* what, DWORD limitMs, bool idle) {
 
 Bound::~Bound() {
     const std::lock_guard guard(lock);
+    const Frame& own = frames[index_];
+    const ULONGLONG spent = GetTickCount64() - own.start;
+    for (std::size_t outer = 0; outer < index_; ++outer) {
+        if (frames[outer].limitMs < own.limitMs) frames[outer].start += spent;
+    }
     frames.resize(index_);
 }
 

@@ -23,7 +23,8 @@ void noteChild(HANDLE process);
 [[noreturn]] void fail(const std::string& what);
 
 /// A call that has to return within its limit, counted from its start, or, when `idle`, from the walk's last
-/// activity inside it. The watchdog fails the walk when it does not.
+/// activity inside it. The watchdog fails the walk when it does not. The time of a call inside it that has a
+/// longer limit does not count.
 class Bound {
 public:
     Bound(const char* what, DWORD limitMs, bool idle = false);

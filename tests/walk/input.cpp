@@ -15,6 +15,18 @@ void send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+/// Whether the topmost window at the point, enabled or not, is one of this process's.
+bool isOwnAt(POINT point) {
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        RECT area{};
+        if (!IsWindowVisible(window) || !GetWindowRect(window, &area) || !PtInRect(&area, point)) continue;
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return process == GetCurrentProcessId();
+    }
+    return false;
+}
+
 }  // namespace
 
 void chord(const std::vector<WORD>& modifiers, WORD code) {
@@ -41,7 +53,8 @@ void type(std::wstring_view text) {
     send(std::move(inputs));
 }
 
-void click(POINT point, bool right, bool twice) {
+bool click(POINT point, bool right, bool twice) {
+    if (!isOwnAt(point)) return false;
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT move{.type = INPUT_MOUSE};
     move.mi.dx = MulDiv(point.x, 65535, width - 1);
@@ -57,6 +70,7 @@ void click(POINT point, bool right, bool twice) {
         }
     }
     send(std::move(inputs));
+    return true;
 }
 
 }  // namespace walk::input

@@ -21,6 +21,9 @@ constexpr auto kMask = L"quavfaceWalk.Mask";
 constexpr LONG kKeyEvents = 2000;  ///< the soft keys' and menu items' events
 constexpr DWORD kStepMs = 20'000;
 constexpr DWORD kModalMs = 40'000;
+/// Longer than the host's remote control waits, twice over while the host starts: its errors say better what
+/// went wrong.
+constexpr DWORD kHostMs = 2 * host::remote::kPatienceMs + 10'000;
 constexpr ULONGLONG kFaceMs = 20'000;  ///< a face is closed after this, if its steps have not ended it before
 constexpr ULONGLONG kRefusedCloseMs = 5'000;
 constexpr ULONGLONG kDrainMs = 20'000;  ///< for the numbered events, before a face is closed
@@ -545,7 +548,10 @@ void Walk::step(Random& random, Where where) {
     ++depth_;
     noteStep(++steps_, entry->name);
     {
-        const Bound bound(entry->name, entry->action == &Walk::openBox ? kModalMs : kStepMs);
+        const DWORD limit = entry->action == &Walk::openBox   ? kModalMs
+                            : entry->action == &Walk::useHost ? kHostMs
+                                                              : kStepMs;
+        const Bound bound(entry->name, limit);
         (this->*entry->action)(random);
     }
     --depth_;
@@ -698,8 +704,8 @@ void Walk::click(Random& random) {
     SetForegroundWindow(window_);
     // Not on the title bar's buttons: closing is a way of its own.
     area.top += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-    input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6));
-    leaveMenu();  // or a context menu
+    // Then out of the context menu that the click may have opened.
+    if (input::click(randomPoint(random, area), oneIn(random, 5), oneIn(random, 6))) leaveMenu();
 }
 
 void Walk::typeText(Random& random) {
@@ -957,7 +963,11 @@ void Walk::stopHost() {
     if (!host_.hProcess) return;
     if (WaitForSingleObject(host_.hProcess, 0) == WAIT_TIMEOUT) {
         aside(host::remote::resume);
-        if (!aside(host::remote::quit).empty()) TerminateProcess(host_.hProcess, 1);
+        // It is resumed, so what keeps it after its goodbye is a fault: of the library's links, or its own.
+        const std::string failure = aside(host::remote::quit);
+        if (!failure.empty() && WaitForSingleObject(host_.hProcess, 0) == WAIT_TIMEOUT) {
+            fail("the simulated host did not quit: " + failure);
+        }
     }
     hostHung_ = false;
 }
