@@ -1,11 +1,10 @@
 #include "platform/win32/msxml_api.h"
 
-#include <shlwapi.h>
-
 #include <utility>
 
 #include "platform/file_location.h"
 #include "platform/win32/file_error.h"
+#include "platform/win32/file_stream.h"
 
 namespace quavface::win32::msxml {
 
@@ -25,7 +24,7 @@ ComPtr<ISAXXMLReader> createSaxReader(XmlParser parser) {
 
 ComPtr<IStream> openFile(const std::wstring& path, DWORD mode) {
     ComPtr<IStream> stream;
-    const HRESULT result = SHCreateStreamOnFileW(path.c_str(), mode, stream.put());
+    const HRESULT result = createStreamOnFile(path, mode, stream.put());
     if (FAILED(result)) throw fileError(HRESULT_CODE(result));
     return stream;
 }

@@ -1,10 +1,9 @@
 #include "platform/win32/desktop/edit_field.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "platform/win32/com_error.h"
+#include "platform/win32/desktop/common_controls.h"
 #include "platform/win32/desktop/desktop_resources.h"
 
 namespace quavface::win32 {
@@ -35,13 +34,13 @@ EditField::EditField(Widget& parent, EditKind kind, WidgetEvents& events)
       events_(events),
       control_(createControl(kind, handle())),
       field_(fieldOf(kind, control_)) {
-    SetWindowSubclass(field_, filterCharacters, 0, reinterpret_cast<DWORD_PTR>(this));
+    setWindowSubclass(field_, filterCharacters, 0, reinterpret_cast<DWORD_PTR>(this));
     setLook({}, back_, fore_);
 }
 
 EditField::~EditField() {
     stopMessages();
-    RemoveWindowSubclass(field_, filterCharacters, 0);
+    removeWindowSubclass(field_, filterCharacters, 0);
     setToolTip({});
     yieldFocus();
     // Before its font and brush go.
@@ -98,7 +97,7 @@ LRESULT CALLBACK EditField::filterCharacters(HWND field, UINT message, WPARAM wP
         if (character == 0 || !IsWindow(field)) return 0;
         wParam = character;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return defSubclassProc(field, message, wParam, lParam);
 }
 
 std::optional<LRESULT> EditField::onMessage(UINT message, WPARAM wParam, LPARAM) {

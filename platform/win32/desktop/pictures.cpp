@@ -1,7 +1,6 @@
 #include "platform/win32/desktop/pictures.h"
 
 #include <olectl.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/desktop/gdi.h"
+#include "platform/win32/file_stream.h"
 
 namespace quavface::win32 {
 namespace {
@@ -61,8 +61,8 @@ const wchar_t* resourceOf(StockIcon icon) {
 
 PicturePtr loadPictureFile(const std::wstring& path) {
     ComPtr<IStream> file;
-    if (FAILED(SHCreateStreamOnFileW(path.c_str(), STGM_READ | STGM_SHARE_DENY_NONE, file.put()))) {
-        throw Error(PathFileExistsW(path.c_str()) ? Fault::FileAccess : Fault::FileNotFound);
+    if (FAILED(createStreamOnFile(path, STGM_READ | STGM_SHARE_DENY_NONE, file.put()))) {
+        throw Error(pathFileExists(path) ? Fault::FileAccess : Fault::FileNotFound);
     }
     ComPtr<IPicture> picture;
     SIZE himetric{};

@@ -1,6 +1,6 @@
 #include "platform/win32/desktop/tool_tips.h"
 
-#include <commctrl.h>
+#include "platform/win32/desktop/common_controls.h"
 
 namespace quavface::win32 {
 namespace {
@@ -22,8 +22,7 @@ void send(HWND tips, UINT message, HWND target, const wchar_t* text) {
 
 Subscription ToolTips::add(HWND target, const std::wstring& text) {
     if (!window_) {
-        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
-        InitCommonControlsEx(&classes);
+        initCommonControls(ICC_BAR_CLASSES);
         window_.reset(createWindow(nullptr, TOOLTIPS_CLASSW, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr));
         SendMessageW(window_.get(), TTM_SETMAXTIPWIDTH, 0, kMaxWidth);

@@ -1,0 +1,20 @@
+#include "platform/win32/file_stream.h"
+
+#include <shlwapi.h>
+
+#include "platform/win32/late_import.h"
+
+namespace quavface::win32 {
+
+HRESULT createStreamOnFile(const std::wstring& path, DWORD mode, IStream** stream) {
+    static const auto function =
+        lateImport<decltype(SHCreateStreamOnFileW)>(L"shlwapi.dll", "SHCreateStreamOnFileW");
+    return function(path.c_str(), mode, stream);
+}
+
+bool pathFileExists(const std::wstring& path) {
+    static const auto function = lateImport<decltype(PathFileExistsW)>(L"shlwapi.dll", "PathFileExistsW");
+    return function(path.c_str());
+}
+
+}  // namespace quavface::win32
