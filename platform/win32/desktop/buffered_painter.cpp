@@ -11,6 +11,10 @@ namespace {
 /// The blank rows above a line, which a text that is too tall may give up.
 constexpr int kLeading = 2;
 
+/// Enough for every key, label and box. A frame or the mask area is larger, and painted seldom: kept, its
+/// bitmap would hold megabytes for a few paints.
+constexpr long kKeptPixels = 128L * 1024;
+
 UINT formatOf(TextLayout layout) {
     // As in an edit field, a word too long for a line is broken, not cut off.
     constexpr UINT kWrapped = DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS;
@@ -41,13 +45,22 @@ void BufferedPainter::begin(PixelSize size) {
     void* pixels = nullptr;
     OwnedBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!bitmap) throw Error(Fault::OutOfMemory);
-    SelectObject(dc_.get(), bitmap.get());
+    const HGDIOBJ former = SelectObject(dc_.get(), bitmap.get());
+    if (!emptyBitmap_) emptyBitmap_ = former;
     bitmap_ = std::move(bitmap);
     capacity_ = capacity;
 }
 
 void BufferedPainter::copyTo(HDC screen, PixelSize size) const {
     BitBlt(screen, 0, 0, size.width, size.height, dc_.get(), 0, 0, SRCCOPY);
+}
+
+void BufferedPainter::end() {
+    if (static_cast<long>(capacity_.width) * capacity_.height <= kKeptPixels) return;
+    // A bitmap that is selected into a context cannot be deleted.
+    SelectObject(dc_.get(), emptyBitmap_);
+    bitmap_.reset();
+    capacity_ = {};
 }
 
 void BufferedPainter::fill(const PixelRect& area, Color color) {

@@ -8,13 +8,15 @@
 
 namespace quavface::win32 {
 
-/// Paints off the screen. One serves all canvases; its bitmap grows to the largest of them.
+/// Paints off the screen. One serves all canvases; its bitmap grows to the largest of those painted often.
 class BufferedPainter final : public Painter {
 public:
     explicit BufferedPainter(FontCache& fonts) : fonts_(fonts) {}
 
     void begin(PixelSize size);
     void copyTo(HDC screen, PixelSize size) const;
+    /// Lets a large bitmap go again.
+    void end();
 
     void fill(const PixelRect& area, Color color) override;
     void drawText(const PixelRect& area, std::wstring_view text, const Font& font, Color color,
@@ -30,6 +32,7 @@ private:
     SharedFont font_;
     OwnedBitmap bitmap_;
     OwnedDc dc_;
+    HGDIOBJ emptyBitmap_ = nullptr;  ///< the context's own, selected while it has none of ours
 };
 
 }  // namespace quavface::win32

@@ -49,6 +49,7 @@ void Canvas::paint(HDC screen) {
     shared->painter.begin(size);
     events_.paint(shared->painter, size);
     shared->painter.copyTo(screen, size);
+    shared->painter.end();
 }
 
 void Canvas::press(MouseButton button, bool second) {
