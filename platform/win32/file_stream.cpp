@@ -12,9 +12,4 @@ HRESULT createStreamOnFile(const std::wstring& path, DWORD mode, IStream** strea
     return function(path.c_str(), mode, stream);
 }
 
-bool pathFileExists(const std::wstring& path) {
-    static const auto function = lateImport<decltype(PathFileExistsW)>(L"shlwapi.dll", "PathFileExistsW");
-    return function(path.c_str());
-}
-
 }  // namespace quavface::win32

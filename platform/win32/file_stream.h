@@ -8,10 +8,8 @@
 
 namespace quavface::win32 {
 
-// The shell's stream on a file, for XML and pictures. They map shlwapi at the first call, as an open face may
-// read neither.
-
+/// The shell's stream on a file, for XML and pictures. It maps shlwapi at the first call, as an open face may
+/// read neither.
 HRESULT createStreamOnFile(const std::wstring& path, DWORD mode, IStream** stream);
-bool pathFileExists(const std::wstring& path);
 
 }  // namespace quavface::win32

@@ -9,6 +9,7 @@
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/desktop/gdi.h"
 #include "platform/win32/file_stream.h"
+#include "platform/win32/win32_files.h"
 
 namespace quavface::win32 {
 namespace {
@@ -62,7 +63,7 @@ const wchar_t* resourceOf(StockIcon icon) {
 PicturePtr loadPictureFile(const std::wstring& path) {
     ComPtr<IStream> file;
     if (FAILED(createStreamOnFile(path, STGM_READ | STGM_SHARE_DENY_NONE, file.put()))) {
-        throw Error(pathFileExists(path) ? Fault::FileAccess : Fault::FileNotFound);
+        throw Error(Win32Files{}.exists(path) ? Fault::FileAccess : Fault::FileNotFound);
     }
     ComPtr<IPicture> picture;
     SIZE himetric{};
