@@ -1,5 +1,7 @@
 #include "faces/hmi/full_hmi_window.h"
 
+#include <utility>
+
 #include "core/support/form_resize.h"
 #include "core/support/log_modules.h"
 #include "core/window/window_size.h"
@@ -48,8 +50,8 @@ void FullHmiWindow::Form_Activate() {
     HmiWindow::Form_Activate();
     trap(1, L".Form_Activate() ").step([&] {
         const bool hasHost = face()->GetFaceStyle() != FaceStyle::ZUL_Offline;
-        // A link that could not be made is tried again at the next activation.
-        if (hasHost && !languageLink_) languageLink_.emplace(*face(), hmiTraits());
+        // Made once: while the host is away, or after it has gone, the link itself tries again every 2 s.
+        if (hasHost && !std::exchange(languageLinkMade_, true)) languageLink_.emplace(*face(), hmiTraits());
     });
     FormActivated = true;
 }

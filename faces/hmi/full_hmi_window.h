@@ -42,6 +42,7 @@ private:
     std::shared_ptr<forms::SysInfo> SysInfo;
     OwnedTimer tmrDisplayTimer;
     std::optional<LanguageLink> languageLink_;
+    bool languageLinkMade_ = false;
     bool FormActivated = false;
 };
 
