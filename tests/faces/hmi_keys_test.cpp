@@ -218,17 +218,41 @@ TEST_F(HmiKeysTest, ThePureFacesRowTakesTheButtonsWidthsAtTheMomentOfTheMove) {
     }
 }
 
-TEST_F(HmiKeysTest, ThePureFaceKeepsItsRowThroughResizes) {
-    for (const auto& order : {std::vector{KEY_ETC, KEY_RECALL}, std::vector{KEY_RECALL, KEY_ETC}}) {
-        for (const int mode : {kNewStyle, kOldStyle}) {
-            runWithKeys(kPure, mode, [&] {
-                for (const int index : order) enable(index);
-                const auto placed = bounds(L"DialogRow");
-                for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
-                EXPECT_THAT(bounds(L"DialogRow"),
-                            IsRect(placed.left, placed.top, placed.width, placed.height))
-                    << order.front();
-            });
+TEST_F(HmiKeysTest, TheRowKeepsItsPlaceThroughResizes) {
+    // RECALL and ETC enabled (true) or cleared (false) in this order: where the row begins depends on which
+    // of them was painted last, also when that one was cleared.
+    const std::vector<std::pair<int, bool>> paintings[] = {
+        {{KEY_ETC, true}, {KEY_RECALL, true}},
+        {{KEY_RECALL, true}, {KEY_ETC, true}},
+        {{KEY_ETC, true}, {KEY_RECALL, true}, {KEY_ETC, false}},
+        {{KEY_RECALL, true}, {KEY_ETC, true}, {KEY_RECALL, false}},
+    };
+    // Once written, the info box stays shown in every later window.
+    for (const bool infoBox : {false, true}) {
+        for (const auto style :
+             infoBox ? std::vector{kOemFrame} : std::vector{kOemFrame, kTransponder, kPure}) {
+            for (const int mode : {kNewStyle, kOldStyle}) {
+                for (const auto& painting : paintings) {
+                    runWithKeys(style, mode, [&] {
+                        if (infoBox) face->WriteInfoBox(L"!");
+                        for (const auto& [index, enabled] : painting) {
+                            enabled ? enable(index) : face->KeyClear(index);
+                        }
+                        const std::array names{L"ProgressBar", L"DialogRow",
+                                               style == kOemFrame ? L"lblInfo" : L"lblVersion"};
+                        std::vector<forms::Rect> placed;
+                        for (const auto* name : names) placed.push_back(bounds(name));
+                        for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
+                        const auto [lastKey, lastEnabled] = painting.back();
+                        for (std::size_t i = 0; i < names.size(); ++i) {
+                            const auto& was = placed[i];
+                            EXPECT_THAT(bounds(names[i]), IsRect(was.left, was.top, was.width, was.height))
+                                << names[i] << " after " << painting.size() << " paints, the last " << lastKey
+                                << ' ' << lastEnabled;
+                        }
+                    });
+                }
+            }
         }
     }
 }
