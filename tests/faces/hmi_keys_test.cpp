@@ -293,6 +293,34 @@ TEST_F(HmiKeysTest, TheInfoBoxStandsAtTheRightEndOfTheRowInBothStyles) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(HmiKeysTest, TheInfoBoxCoversNoKey) {
+    // This moves the status row down under the H keys: the box at its right end lies over H6.
+    put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
+    put(L"sign.bmp", "picture");
+    for (const auto style : {kOemFrame, kOffline}) {
+        for (const int mode : {kNewStyle, kOldStyle}) {
+            for (const bool etcEnabled : {false, true}) {
+                for (const bool picture : {false, true}) {
+                    runWithKeys(style, mode, [&] {
+                        const auto& box = control(picture ? L"ImgInfo" : L"lblInfo");
+                        EXPECT_THAT(keysSentBy([&] {
+                                        face->SetKeyEnabled(KEY_ETC, etcEnabled);
+                                        face->WriteInfoBox(L"!",
+                                                           picture ? LibraryFolder() + L"\\sign.bmp" : L"");
+                                        ASSERT_TRUE(box.Visible());
+                                        user::click(box);
+                                    }),
+                                    ElementsAre(KEY_H6))
+                            << "ETC enabled " << etcEnabled << ", picture " << picture;
+                        EXPECT_EQ(&user::widgetOver(box), &user::widgetOver(key(KEY_H6)));
+                    });
+                }
+            }
+        }
+    }
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
 TEST_F(HmiKeysTest, WritingTheInfoBoxLeavesTheStateOfEtc) {
     runWithKeys(kOemFrame, kNewStyle, [&] {
         enable(KEY_ETC);
