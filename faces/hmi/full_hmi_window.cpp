@@ -58,11 +58,19 @@ void FullHmiWindow::Form_Activate() {
 
 void FullHmiWindow::rescale() {
     LogInfo(kResizeTrace, L"Resize wird durchlaufen");
-    if (FormActivated && !process().FontBaseRefreshPending) row.restore();
+    const bool restored = FormActivated && !process().FontBaseRefreshPending;
+    if (restored) row.restore();
     scale();
-    // Their paint makes room for them again.
-    if (keys().EtcEnabled()) face()->SetKeyEnabled(KEY_ETC, true);
-    if (keys().RecallEnabled()) face()->SetKeyEnabled(KEY_RECALL, true);
+    // Each makes room for itself again, in the order in which they were painted: an enabled key through its
+    // paint, which the face's enabling brings. Any other is placed as it was last painted where the row went
+    // back to its base; elsewhere the row still has that room.
+    for (const int index : rowKeysInPaintOrder()) {
+        if (index == KEY_ETC ? keys().EtcEnabled() : keys().RecallEnabled()) {
+            face()->SetKeyEnabled(index, true);
+        } else if (restored) {
+            makeRoomFor(index, paintedEnabled(index));
+        }
+    }
     refreshKeyFonts();
 }
 

@@ -75,10 +75,16 @@ void HMIFace::adaptSoftKeys() {
     for (const int index : {KEY_RECALL, KEY_ETC}) FontFunctions::setFontBold(*SkByIndex(index), true);
 }
 
-// The info box takes the room of a disabled ETC, whose soft key stays in sight.
+// The info box takes the room of a disabled ETC, whose soft key stays in sight: it comes in front of that key
+// alone. Every other key stays in front of it, where a layout brings the row under the keys.
 void HMIFace::stackKeys() {
     FullHmiWindow::stackKeys();
-    if (usesSoftKeys()) infoBox_.ZOrder();
+    if (!usesSoftKeys()) return;
+    infoBox_.ZOrder();
+    for (int index = 0; index < kKeyCount; ++index) {
+        forms::SoftKey* key = SkByIndex(index);
+        if (key && index != KEY_ETC) key->ZOrder();
+    }
 }
 
 void HMIFace::followRowKey(int index, bool enabled) {

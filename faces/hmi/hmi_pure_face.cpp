@@ -62,20 +62,13 @@ void HMI_PureFace::resize() {
     // A pass takes the row as it finds it for the new base, so the room of the two keys would add up.
     if (!process().FontBaseRefreshPending) row.restore();
     FaceTools::FormResize(*this);
-    // The room is made again in the order in which the keys were painted.
-    const int firstRowKey = lastRowKey_ == KEY_RECALL ? KEY_ETC : KEY_RECALL;
-    for (const int index : {firstRowKey, lastRowKey_}) {
-        if ((index == KEY_RECALL ? row.KeyRecall : row.KeyEtc)->Visible()) placeRow(index, true);
-    }
+    // The room is made again in the order in which the keys were painted, each as it was: a key cleared last
+    // placed the row too.
+    for (const int index : rowKeysInPaintOrder()) makeRoomFor(index, paintedEnabled(index));
     refreshKeyFonts();
     traceResize(
         join(L" Screen Width: ", forms::Screen::Width(), L" Screen.height: ", forms::Screen::Height()));
     traceKeyFont();
-}
-
-void HMI_PureFace::followRowKey(int index, bool enabled) {
-    HmiWindow::followRowKey(index, enabled);
-    lastRowKey_ = index;
 }
 
 void HMI_PureFace::WriteVersion(const std::wstring& VersionText) {

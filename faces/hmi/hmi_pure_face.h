@@ -21,10 +21,6 @@ private:
     void layOut(const ErrorTrap& opening) override;
     void resize() override;
     void KeyTranslate(int& /*KeyCode*/, int /*Shift*/) override {}
-    void followRowKey(int index, bool enabled) override;
-
-    /// RECALL or ETC, whichever was painted last: it decides where the dialog row begins.
-    int lastRowKey_ = KEY_ETC;
 };
 
 }  // namespace quavface

@@ -94,8 +94,19 @@ void HmiWindow::paintKey(int index, const std::wstring& text, bool enabled, bool
                                          : trap(4, L".KeyUpdateOldSk() ");
     painting.step([&] {
         keys().paint(index, text, enabled, selected);
-        if (index == KEY_RECALL || index == KEY_ETC) followRowKey(index, enabled);
+        if (index == KEY_RECALL || index == KEY_ETC) makeRoomFor(index, enabled);
     });
+}
+
+void HmiWindow::makeRoomFor(int index, bool enabled) {
+    lastRowKey_ = index;
+    rowKeyEnabled_[index == KEY_ETC] = enabled;
+    followRowKey(index, enabled);
+}
+
+std::array<int, 2> HmiWindow::rowKeysInPaintOrder() const {
+    if (lastRowKey_ == KEY_ETC) return {KEY_RECALL, KEY_ETC};
+    return {KEY_ETC, KEY_RECALL};
 }
 
 void HmiWindow::followRowKey(int index, bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,12 @@ protected:
     virtual void stackKeys();
     /// RECALL or ETC has been painted: the status row makes room for it, or takes the room back.
     virtual void followRowKey(int index, bool enabled);
+    /// Runs `followRowKey`, and notes the paint for `rowKeysInPaintOrder` and `paintedEnabled`.
+    void makeRoomFor(int index, bool enabled);
+    /// RECALL and ETC, the one painted last at the end: where the row begins depends on which came last.
+    std::array<int, 2> rowKeysInPaintOrder() const;
+    /// Of RECALL or ETC, as last painted, also where it was selected.
+    bool paintedEnabled(int index) const { return rowKeyEnabled_[index == KEY_ETC]; }
 
     const HmiTraits& hmiTraits() const { return hmiTraits_; }
     const HostSettings& host() const { return host_; }
@@ -100,6 +107,8 @@ private:
     std::unique_ptr<KeyStyle> keys_;
     MaskActivator maskActivator_;
     KeyTestAutomaton automaton_;
+    int lastRowKey_ = KEY_ETC;
+    std::array<bool, 2> rowKeyEnabled_{};  ///< RECALL, ETC
 };
 
 }  // namespace quavface

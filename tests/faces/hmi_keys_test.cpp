@@ -218,17 +218,41 @@ TEST_F(HmiKeysTest, ThePureFacesRowTakesTheButtonsWidthsAtTheMomentOfTheMove) {
     }
 }
 
-TEST_F(HmiKeysTest, ThePureFaceKeepsItsRowThroughResizes) {
-    for (const auto& order : {std::vector{KEY_ETC, KEY_RECALL}, std::vector{KEY_RECALL, KEY_ETC}}) {
-        for (const int mode : {kNewStyle, kOldStyle}) {
-            runWithKeys(kPure, mode, [&] {
-                for (const int index : order) enable(index);
-                const auto placed = bounds(L"DialogRow");
-                for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
-                EXPECT_THAT(bounds(L"DialogRow"),
-                            IsRect(placed.left, placed.top, placed.width, placed.height))
-                    << order.front();
-            });
+TEST_F(HmiKeysTest, TheRowKeepsItsPlaceThroughResizes) {
+    // RECALL and ETC enabled (true) or cleared (false) in this order: where the row begins depends on which
+    // of them was painted last, also when that one was cleared.
+    const std::vector<std::pair<int, bool>> paintings[] = {
+        {{KEY_ETC, true}, {KEY_RECALL, true}},
+        {{KEY_RECALL, true}, {KEY_ETC, true}},
+        {{KEY_ETC, true}, {KEY_RECALL, true}, {KEY_ETC, false}},
+        {{KEY_RECALL, true}, {KEY_ETC, true}, {KEY_RECALL, false}},
+    };
+    // Once written, the info box stays shown in every later window.
+    for (const bool infoBox : {false, true}) {
+        for (const auto style :
+             infoBox ? std::vector{kOemFrame} : std::vector{kOemFrame, kTransponder, kPure}) {
+            for (const int mode : {kNewStyle, kOldStyle}) {
+                for (const auto& painting : paintings) {
+                    runWithKeys(style, mode, [&] {
+                        if (infoBox) face->WriteInfoBox(L"!");
+                        for (const auto& [index, enabled] : painting) {
+                            enabled ? enable(index) : face->KeyClear(index);
+                        }
+                        const std::array names{L"ProgressBar", L"DialogRow",
+                                               style == kOemFrame ? L"lblInfo" : L"lblVersion"};
+                        std::vector<forms::Rect> placed;
+                        for (const auto* name : names) placed.push_back(bounds(name));
+                        for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
+                        const auto [lastKey, lastEnabled] = painting.back();
+                        for (std::size_t i = 0; i < names.size(); ++i) {
+                            const auto& was = placed[i];
+                            EXPECT_THAT(bounds(names[i]), IsRect(was.left, was.top, was.width, was.height))
+                                << names[i] << " after " << painting.size() << " paints, the last " << lastKey
+                                << ' ' << lastEnabled;
+                        }
+                    });
+                }
+            }
         }
     }
 }
@@ -265,6 +289,34 @@ TEST_F(HmiKeysTest, TheInfoBoxStandsAtTheRightEndOfTheRowInBothStyles) {
             EXPECT_EQ(dialogRow(), std::pair(1400.0, 6420.0));
             EXPECT_THAT(user::paintingOf(control(L"lblInfo")).pictures, testing::SizeIs(1));
         });
+    }
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_F(HmiKeysTest, TheInfoBoxCoversNoKey) {
+    // This moves the status row down under the H keys: the box at its right end lies over H6.
+    put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
+    put(L"sign.bmp", "picture");
+    for (const auto style : {kOemFrame, kOffline}) {
+        for (const int mode : {kNewStyle, kOldStyle}) {
+            for (const bool etcEnabled : {false, true}) {
+                for (const bool picture : {false, true}) {
+                    runWithKeys(style, mode, [&] {
+                        const auto& box = control(picture ? L"ImgInfo" : L"lblInfo");
+                        EXPECT_THAT(keysSentBy([&] {
+                                        face->SetKeyEnabled(KEY_ETC, etcEnabled);
+                                        face->WriteInfoBox(L"!",
+                                                           picture ? LibraryFolder() + L"\\sign.bmp" : L"");
+                                        ASSERT_TRUE(box.Visible());
+                                        user::click(box);
+                                    }),
+                                    ElementsAre(KEY_H6))
+                            << "ETC enabled " << etcEnabled << ", picture " << picture;
+                        EXPECT_EQ(&user::widgetOver(box), &user::widgetOver(key(KEY_H6)));
+                    });
+                }
+            }
+        }
     }
     EXPECT_THAT(errorLines(), IsEmpty());
 }
