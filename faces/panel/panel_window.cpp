@@ -26,21 +26,30 @@ void PanelWindow::createControls() {
 
 void PanelWindow::build(const ErrorTrap& opening) {
     MakeNewSoftkeys();
-    // The status row covers RECALL and ETC until it makes room for them.
-    row.ProgressBar->ZOrder();
-    row.DialogRow->ZOrder();
-    row.lblVersion->ZOrder();
-    if (design_.exitOverProgressBar) KeyExit->ZOrder();
-    // What reaches below the row would break the bars' upper border.
-    bars.frameOf(KEY_H0).ZOrder();
-    bars.frameOf(KEY_V0).ZOrder();
-
+    stackKeys();
     opening.step([&] { Move(kDesignBounds); });
     // The first call records the design. The second takes the fonts and the status row at the design size as
     // their base, so that what is seen in the end does not depend on the size that the window opens with.
     FaceTools::FormResize(*this);
     FaceTools::FormResize(*this);
     opening.step([&] { Move(boundsOf(configuredSize(opening))); });
+}
+
+// Once, here: painting a key changes no z-order, so that nothing comes in front of a mask pushed since.
+void PanelWindow::stackKeys() {
+    // The status row lies over the keys at its ends, and makes room for one that is enabled.
+    row.ProgressBar->ZOrder();
+    row.DialogRow->ZOrder();
+    row.lblVersion->ZOrder();
+    if (design_.exitOverProgressBar) {
+        KeyExit->ZOrder();
+        // The exit button keeps its place over RECALL's and must not cover the key, which so stays in sight
+        // when disabled too.
+        if (forms::SoftKey* recall = SkByIndex(KEY_RECALL)) recall->ZOrder();
+    }
+    // What reaches below the row, RECALL's lower edge included, would break the bars' upper border.
+    bars.frameOf(KEY_H0).ZOrder();
+    bars.frameOf(KEY_V0).ZOrder();
 }
 
 void PanelWindow::Form_Activate() {

@@ -17,7 +17,7 @@ struct PanelDesign {
     forms::Twips firstKeyLeft;  ///< within the bar
     forms::Twips keyTop;
     forms::Rect KeyExit;
-    bool exitOverProgressBar;  ///< then it stands over RECALL's place, and an enabled RECALL in front of it
+    bool exitOverProgressBar;  ///< then it stands over RECALL's place, and RECALL in front of it
 };
 
 /// A borderless window for an operator panel that has one row of function keys for both soft-key bars.
@@ -59,12 +59,13 @@ private:
     void releaseResources() final { sizeKeeper_.release(); }
     void placeMask(forms::Frame& frame, forms::Control& mask) final;
     void Form_Activate() final;
+    /// Sets the depth of the keys and of what they share their places with.
+    void stackKeys();
     void layOut();
     void placeStatusRow();
 
     void MakeNewSoftkeys();
     void paintKey(int index, const std::wstring& text, bool isEnabled, bool isSelected);
-    void stackRecall(forms::SoftKey& recall, bool isEnabled);
     void KeyText_Click(int Index) final;
     void KeyTranslate(int& KeyCode, int Shift) final;
 

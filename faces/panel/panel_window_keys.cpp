@@ -63,21 +63,11 @@ void PanelWindow::paintKey(int index, const std::wstring& text, bool isEnabled, 
         key.SetCaption(twoLineCaption(text));
     }
     key.SetState(softKeyState(isEnabled, isSelected));
+    // RECALL and ETC keep the depth that they were made with, behind a mask pushed since.
     if (index == KEY_RECALL || index == KEY_ETC) {
         (index == KEY_RECALL ? row.KeyRecall : row.KeyEtc)->SetVisible(isEnabled);
         placeStatusRow();
     }
-    if (index == KEY_RECALL && design_.exitOverProgressBar) stackRecall(key, isEnabled);
-}
-
-// The row makes room for an enabled RECALL, and the exit button, which keeps its place, must not cover it.
-// Out of use, RECALL goes back behind the row.
-void PanelWindow::stackRecall(forms::SoftKey& recall, bool isEnabled) {
-    if (!isEnabled) return recall.sendToBack();
-    recall.ZOrder();
-    // Its lower edge reaches into the bars.
-    bars.frameOf(KEY_H0).ZOrder();
-    bars.frameOf(KEY_V0).ZOrder();
 }
 
 void PanelWindow::KeyText_Click(int Index) {

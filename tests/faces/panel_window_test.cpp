@@ -86,7 +86,8 @@ TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
 }
 
 TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
-    // The exit button only scales, and an enabled RECALL stands in front of it.
+    // The exit button only scales. In BTV40Face RECALL stands in front of it, and so stays in sight when
+    // disabled; elsewhere the row covers a disabled RECALL or ETC.
     const forms::Rect exit = mtx() ? forms::Rect{120, 6060, 555, 255} : forms::Rect{0, 6300, 555, 255};
     run(GetParam(), [&] {
         setAllKeys();
@@ -104,12 +105,10 @@ TEST_P(BothPanels, TheStatusRowMakesRoomForRecallAndEtcAndNeverDrifts) {
             EXPECT_THAT(control(L"DialogRow").Bounds(),
                         IsRect(1700 + recall, 6290, 6480 - recall - etc, 310));
             EXPECT_THAT(control(L"lblVersion").Bounds(), IsRect(8180 - etc, 6290, 1310, 310));
-            EXPECT_EQ(textSeenAt(softKey(KEY_RECALL)) == L"^", recall > 0);
+            EXPECT_EQ(textSeenAt(softKey(KEY_RECALL)) == L"^", recall > 0 || !mtx());
             EXPECT_EQ(textSeenAt(softKey(KEY_ETC)) == L">", etc > 0);
             EXPECT_THAT(control(L"KeyExit").Bounds(), IsRect(exit.left, exit.top, exit.width, exit.height));
-            if (mtx() || recall == 0) {
-                EXPECT_EQ(textSeenAt(control(L"KeyExit")), L"Exit");
-            }
+            EXPECT_EQ(textSeenAt(control(L"KeyExit")), mtx() ? L"Exit" : L"^");
         }
     });
 }
@@ -135,6 +134,50 @@ TEST_P(BothPanels, MasksFillTheAreaOrAreScaledAndCentredInIt) {
                     Contains(testing::AllOf(StartsWith(errorLine(L"0006", L".MainForm_MaskAddOnTop() ")),
                                             testing::EndsWith(L" (429)"))));
     });
+}
+
+TEST_P(BothPanels, NothingComesInFrontOfTheTopMaskWhereItCoversTheKeysAndTheBars) {
+    // Centred, it reaches over RECALL, ETC, the exit button and the bars.
+    constexpr PixelSize kLarge{660, 640};
+    offerMask(L"plain", kLarge);
+    offerMask(L"painting", kLarge)->onInit = [&] {
+        for (const int index : {KEY_RECALL, KEY_ETC}) face->SetKeyEnabled(index, true);
+    };
+    const auto push = [&](const wchar_t* mask) { face->MaskAddOnTop(mask, false); };
+    // Each paints RECALL and ETC, or shows a bar, after the push.
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } changes[] = {
+        {"the mask's init", [&] { push(L"painting"); }},
+        {"enabling them again",
+         [&] {
+             push(L"plain");
+             for (const bool enabled : {false, true}) {
+                 for (const int index : {KEY_RECALL, KEY_ETC}) face->SetKeyEnabled(index, enabled);
+             }
+         }},
+        {"switching the bars",
+         [&] {
+             push(L"plain");
+             press(1);
+             press(2);
+             press(1);
+             face->KeyText(KEY_V3, L"new");
+         }},
+        {"a resize", [&] { push(L"plain"), nativeWindow().resize(800, 600); }},
+        {"an activation", [&] { push(L"plain"), nativeWindow().activate(true); }},
+    };
+    for (const auto& change : changes) {
+        run(GetParam(), [&] {
+            setAllKeys();
+            change.make();
+            const auto* mask = &user::widgetOver(control(L"Mask1"));
+            for (const auto* name : {L"Sk16", L"Sk18", L"KeyExit", L"fraHSKeys", L"fraVSKeys"}) {
+                EXPECT_EQ(&user::widgetOver(control(name)), mask) << change.name << ", " << name;
+            }
+        });
+    }
 }
 
 TEST_P(BothPanels, OnlyTheTopMaskTakesInputAndItsNameIsFreeAgainOnceItIsGone) {
