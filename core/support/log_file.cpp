@@ -80,7 +80,8 @@ void LogInfoFileNameSet(const std::wstring& logFileName, std::int32_t logFileSiz
     LogState& log = process().log;
     log.LogFilePath = stem + L".log";
     log.BakFilePath = stem + L".bak";
-    log.LogFileSize = logFileSize;
+    // A limit of nothing would start a new file after every line, and keep no more than the last two.
+    log.LogFileSize = logFileSize > 0 ? logFileSize : kDefaultLogFileSize;
     log.awaitsTitle = false;
 }
 

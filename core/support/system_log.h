@@ -54,6 +54,7 @@ std::int32_t LogError(int moduleId, int errorCode, const Pieces&... pieces) {
 }
 
 /// The name has neither folder nor extension: the folder follows from the installation and the window title.
+/// A size of 0 or below is taken for none given.
 void LogInfoFileNameSet(const std::wstring& logFileName, std::int32_t logFileSize);
 
 /// Names the file after the window title. Before the title is known the name is empty, but only until then.

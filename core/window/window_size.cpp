@@ -1,5 +1,7 @@
 #include "core/window/window_size.h"
 
+#include <optional>
+
 #include "core/support/ini_access.h"
 #include "core/support/system_functions.h"
 #include "platform/ini_files.h"
@@ -20,19 +22,35 @@ namespace {
 
 constexpr Twips kFullScreen = -1;
 
+/// The native window rounds to pixels, so a few twips are as good as none.
+bool showsAPixel(Twips value, double twipsPerPixel) {
+    return forms::toPixel(value, twipsPerPixel) > 0;
+}
+
+/// A window of no size has no border to drag it larger, and a modal one would keep the application waiting
+/// out of sight. The window refuses such a size as the toolkit refuses a bad property value, and takes the
+/// one that it has without it.
+Twips seenOr(Twips value, double twipsPerPixel, Twips fallback, const ErrorTrap& trap) {
+    if (showsAPixel(value, twipsPerPixel)) return value;
+    trap.step([] { throw Error(Fault::InvalidPropertyValue); });
+    return fallback;
+}
+
 }  // namespace
+
+bool isSeen(const Rect& bounds) {
+    return showsAPixel(bounds.width, forms::Screen::TwipsPerPixelX()) &&
+           showsAPixel(bounds.height, forms::Screen::TwipsPerPixelY());
+}
 
 Rect configuredSize(const ErrorTrap& trap) {
     const auto file = SystemFunctions::GetAppPath() + L"\\quav_face.ini";
-    const auto read = [&](const wchar_t* key, Twips fallback) -> Twips {
+    const auto read = [&](const wchar_t* key, Twips fallback, double twipsPerPixel) -> Twips {
         const Twips value = platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
-        // A window of no size has no border to drag it larger, and a modal one would keep the application
-        // waiting out of sight.
-        if (value > 0 || value == kFullScreen) return value;
-        trap.step([] { throw Error(Fault::InvalidPropertyValue); });
-        return fallback;
+        return value == kFullScreen ? value : seenOr(value, twipsPerPixel, fallback, trap);
     };
-    return {0, 0, read(L"Width", kDesignBounds.width), read(L"Height", kDesignBounds.height)};
+    return {0, 0, read(L"Width", kDesignBounds.width, forms::Screen::TwipsPerPixelX()),
+            read(L"Height", kDesignBounds.height, forms::Screen::TwipsPerPixelY())};
 }
 
 Rect boundsOf(const Rect& configured) {
@@ -43,13 +61,29 @@ std::wstring faceIniPath() {
     return LibraryFolder() + L"\\Face";
 }
 
+namespace {
+
+/// Nothing when the text is no number; `trap` logs that.
+std::optional<Twips> storedValue(const wchar_t* key, const wchar_t* fallback, const ErrorTrap& trap) {
+    return trap.valueOr(std::optional<Twips>{}, [&] {
+        return std::optional{toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"))};
+    });
+}
+
+}  // namespace
+
 Rect storedSize(const ErrorTrap& trap) {
-    const auto read = [&](const wchar_t* key, const wchar_t* fallback) {
-        return trap.valueOr(Twips{0}, [&] {
-            return toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"));
-        });
+    return {0, 0, storedValue(L"Width", L"9600", trap).value_or(0),
+            storedValue(L"Height", L"7200", trap).value_or(0)};
+}
+
+Rect storedPlacement(const ErrorTrap& trap) {
+    const auto read = [&](const wchar_t* key, const wchar_t* text, Twips fallback, double twipsPerPixel) {
+        const auto value = storedValue(key, text, trap);
+        return value ? seenOr(*value, twipsPerPixel, fallback, trap) : fallback;
     };
-    return {0, 0, read(L"Width", L"9600"), read(L"Height", L"7200")};
+    return {0, 0, read(L"Width", L"9600", kDesignBounds.width, forms::Screen::TwipsPerPixelX()),
+            read(L"Height", L"7200", kDesignBounds.height, forms::Screen::TwipsPerPixelY())};
 }
 
 void SizeKeeper::create(Face& face, forms::Form& window) {

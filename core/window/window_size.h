@@ -11,8 +11,11 @@ constexpr forms::Rect kDesignBounds{0, 0, 9600, 7200};
 
 forms::Rect screenBounds();
 
-/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too. A size of
-/// nothing or below nothing is logged by `trap` and counts as missing.
+/// Whether the native window of these bounds is at least a pixel wide and high on this screen.
+bool isSeen(const forms::Rect& bounds);
+
+/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too. Any other size
+/// under a pixel is logged by `trap` and counts as missing.
 forms::Rect configuredSize(const ErrorTrap& trap);
 /// The whole screen when the configured size asks for it, else that size.
 forms::Rect boundsOf(const forms::Rect& configured);
@@ -22,6 +25,9 @@ std::wstring faceIniPath();
 
 /// [Size] of Face.ini, at 0, 0. A value that is no number is logged by `trap` and counts as 0.
 forms::Rect storedSize(const ErrorTrap& trap);
+/// The same for a window that no minimum size protects: a value that is no number, or a size under a pixel,
+/// is logged by `trap` and counts as missing.
+forms::Rect storedPlacement(const ErrorTrap& trap);
 
 /// Writes a window's size to Face.ini, one second after the last of a series of resizes.
 class SizeKeeper {

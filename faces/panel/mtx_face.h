@@ -12,7 +12,7 @@ public:
 private:
     void createControls() override;
     void Form_Resize() override;
-    forms::Rect placement(const ErrorTrap& activation) const override { return storedSize(activation); }
+    forms::Rect placement(const ErrorTrap& activation) const override { return storedPlacement(activation); }
     void moveTo(const forms::Rect& place, const ErrorTrap& activation) override;
     bool translateFunctionKey(Face& face, KeyStroke stroke) override;
 };

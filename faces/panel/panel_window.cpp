@@ -67,7 +67,7 @@ void PanelWindow::Form_Resize() {
     trap(13, L".Form_Resize() ").step([&] {
         layOut();
         // Stored, a size of nothing would hide the window at every start, and it has no border to drag.
-        if (Width() > 0 && Height() > 0) sizeKeeper_.noteResize(Bounds());
+        if (isSeen(Bounds())) sizeKeeper_.noteResize(Bounds());
     });
 }
 

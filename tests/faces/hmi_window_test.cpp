@@ -74,9 +74,21 @@ TEST_F(HmiWindowTest, ASizeOfNothingInItsFileIsLoggedAndCountsAsMissing) {
     const struct {
         int width, height;
         forms::Rect expected;
+        std::size_t refused;
+        double twipsPerPixel = 15;
     } cases[] = {
-        {0, 9000, {0, 0, 9600, 9000}}, {12000, -7, {0, 0, 12000, 7200}}, {-2, 0, {0, 0, 9600, 7200}}};
+        {0, 9000, {0, 0, 9600, 9000}, 1},
+        {12000, -7, {0, 0, 12000, 7200}, 1},
+        {-2, 0, {0, 0, 9600, 7200}, 2},
+        // Under half a pixel the native window has nothing left.
+        {7, 9000, {0, 0, 9600, 9000}, 1},
+        {12000, 1, {0, 0, 12000, 7200}, 1},
+        {8, 9000, {0, 0, 8, 9000}, 0},
+        {12000, 5, {0, 0, 12000, 7200}, 1, 12},
+        {12000, 7, {0, 0, 12000, 7}, 0, 12},
+    };
     for (const auto& c : cases) {
+        machine.desktop.scale = {c.twipsPerPixel, c.twipsPerPixel};
         setSize(c.width, c.height);
         for (const auto style : {kOemFrame, kTransponder}) {
             clearLog();
@@ -84,7 +96,7 @@ TEST_F(HmiWindowTest, ASizeOfNothingInItsFileIsLoggedAndCountsAsMissing) {
             const std::wstring line =
                 join(L"M:0050 E:0002 ", style == kOemFrame ? L"HMIFace" : L"HMITransponder",
                      L".MainForm_FaceOpen() Invalid property value");
-            EXPECT_EQ(errorLines(), Lines(c.width > 0 || c.height > 0 ? 1 : 2, line));
+            EXPECT_EQ(errorLines(), Lines(c.refused, line));
         }
     }
 }

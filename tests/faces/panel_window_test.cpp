@@ -26,8 +26,16 @@ std::wstring textSeenAt(const forms::Control& control) {
     return texts.empty() ? L"" : texts.front().text;
 }
 
-/// A style, and the text of quav_face.ini.
-class PanelLayout : public PanelTest, public testing::WithParamInterface<std::tuple<FaceStyle, const char*>> {
+/// The text of quav_face.ini, and how many of its values are no size.
+struct SizeFile {
+    const char* text;
+    std::size_t refused;
+
+    friend void PrintTo(const SizeFile& file, std::ostream* out) { *out << '"' << file.text << '"'; }
+};
+
+/// A style, and its quav_face.ini.
+class PanelLayout : public PanelTest, public testing::WithParamInterface<std::tuple<FaceStyle, SizeFile>> {
 protected:
     void expectDesignLayout(bool mtx) const {
         const std::pair<const wchar_t*, forms::Rect> places[] = {
@@ -52,7 +60,7 @@ protected:
 
 TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation) {
     const auto [style, size] = GetParam();
-    putIni(L"quav_face.ini", std::string("[WindowSize]\r\n") + size);
+    putIni(L"quav_face.ini", std::string("[WindowSize]\r\n") + size.text);
     run(style, [&] {
         const auto placed = style == kMTX ? IsRect(0, 0, 9600, 7200) : IsRect(0, 1150, 15360, 10020);
         EXPECT_THAT(window().Bounds(), placed);
@@ -66,17 +74,18 @@ TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation)
 
         takeDesignSize();
         expectDesignLayout(style == kMTX);
-        // A width that is no number reads as 0, and neither 0 nor -7 is a size.
-        const bool noSize = std::string_view(size).find("-7") != std::string_view::npos;
         EXPECT_THAT(errorLines(), Each(EndsWith(L".MainForm_FaceOpen() Invalid property value")));
-        EXPECT_EQ(errorLines().size(), noSize ? 2U : 0U);
+        EXPECT_EQ(errorLines().size(), size.refused);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, PanelLayout,
-                         testing::Combine(testing::Values(kBTV40, kMTX),
-                                          testing::Values("", "Width=12000\r\nHeight=9000", "Width=-1",
-                                                          "Width=wide\r\nHeight=-7", "Width=15")));
+// A width that is no number reads as 0. Neither 0 nor -7 is a size, nor 7 twips, which round to no pixel.
+INSTANTIATE_TEST_SUITE_P(
+    , PanelLayout,
+    testing::Combine(testing::Values(kBTV40, kMTX),
+                     testing::Values(SizeFile{"", 0}, SizeFile{"Width=12000\r\nHeight=9000", 0},
+                                     SizeFile{"Width=-1", 0}, SizeFile{"Width=wide\r\nHeight=-7", 2},
+                                     SizeFile{"Width=15", 0}, SizeFile{"Height=7", 1})));
 
 TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
     putIni(L"quav_face.ini", "[WindowSize]\r\nHeight=-1");
@@ -291,17 +300,42 @@ TEST_F(PanelTest, MtxReadsFaceIniBeforeTheLayoutPassOfAnActivation) {
     });
 }
 
-TEST_F(PanelTest, ADamagedFaceIniIsLoggedAndNeitherKeptNorFatalToTheLayout) {
-    putIni(L"Face.ini", "[Size]\r\nWidth=wide\r\nHeight=9000");
-    run(kMTX, [&] {
-        EXPECT_THAT(errorLines(), ElementsAre(L"M:0054 E:0001 MTXFace.Form_Activate() Type mismatch"));
-        EXPECT_THAT(window().Bounds(), IsRect(0, 0, 0, 9000));
-        wait(1100);
-        EXPECT_EQ(storedWidthAndHeight(), L"9600 x 7200");
-        takeDesignSize();
-        EXPECT_THAT(control(L"DialogRow").Bounds(), IsRect(1700, 6290, 6480, 310));
-        EXPECT_THAT(softKey(KEY_V7).Bounds(), IsRect(8460, 120, 1180, 480));
-    });
+TEST_F(PanelTest, MtxTakesAStoredSizeThatIsNoNumberOrUnderAPixelForMissingAndLogsIt) {
+    const auto refused = [](const wchar_t* description) {
+        return join(L"M:0054 E:0001 MTXFace.Form_Activate() ", description);
+    };
+    const struct {
+        double twipsPerPixel;
+        const char* size;
+        forms::Rect placed;
+        std::wstring error;
+    } cases[] = {
+        {15, "Width=wide\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Type mismatch")},
+        {15, "Width=0\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Invalid property value")},
+        {15, "Width=12000\r\nHeight=-5", {0, 0, 12000, 7200}, refused(L"Invalid property value")},
+        {15, "Width=7\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Invalid property value")},
+        // At 12 twips a pixel, 7 twips still round to one.
+        {12, "Width=7\r\nHeight=9000", {0, 0, 7, 9000}, L""},
+        {12, "Width=12000\r\nHeight=5", {0, 0, 12000, 7200}, refused(L"Invalid property value")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twipsPerPixel << " twips a pixel, " << c.size);
+        machine.desktop.scale = {c.twipsPerPixel, c.twipsPerPixel};
+        putIni(L"Face.ini", std::string("[Size]\r\n") + c.size);
+        clearLog();
+        run(kMTX, [&] {
+            EXPECT_THAT(errorLines(), c.error.empty() ? Lines{} : Lines{c.error});
+            EXPECT_THAT(window().Bounds(),
+                        IsRect(c.placed.left, c.placed.top, c.placed.width, c.placed.height));
+            wait(1100);
+            EXPECT_EQ(storedWidthAndHeight(), join(c.placed.width, L" x ", c.placed.height));
+            // Nor does the layout suffer from the size it had. 640 x 480 pixels are the design only at 15.
+            if (c.twipsPerPixel != 15) return;
+            takeDesignSize();
+            EXPECT_THAT(control(L"DialogRow").Bounds(), IsRect(1700, 6290, 6480, 310));
+            EXPECT_THAT(softKey(KEY_V7).Bounds(), IsRect(8460, 120, 1180, 480));
+        });
+    }
 }
 
 TEST_P(BothPanels, OnlyMtxMinimisesOnARightClickOnTheVersionWithAllModifiers) {

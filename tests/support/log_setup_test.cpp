@@ -97,7 +97,9 @@ TEST_F(LogSetupTest, AFileReplacesTheDefaults) {
 }
 
 TEST_F(LogSetupTest, MissingAttributesTakeTheDefaultsAndAnEmptyRangeTextClears) {
-    for (const char* defaults : {"<Log/>", "<Log fileName='' fileSize=' '/>"}) {
+    // A limit of nothing is none.
+    for (const char* defaults :
+         {"<Log/>", "<Log fileName='' fileSize=' '/>", "<Log fileSize='0'/>", "<Log fileSize='-1'/>"}) {
         load(R"(<Log fileName="trace" fileSize="1" moduleId="10"/>)");
         load(defaults);
         EXPECT_EQ(log.LogFilePath, L"c:\\quav\\app\\zul.log") << defaults;

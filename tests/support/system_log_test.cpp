@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/error.h"
 #include "tests/fixtures/headless_test.h"
 
@@ -114,6 +116,20 @@ TEST_F(SystemLogTest, RotatesAfterTheLineThatPassesTheLimit) {
     EXPECT_EQ(machine.files.content(kBackup), kHeader + line + line);
     LogError(1, 2, L"x");
     EXPECT_EQ(machine.files.content(kLog), kHeader + line);
+}
+
+TEST_F(SystemLogTest, ALimitOfNothingKeepsTheDefaultAndEveryLine) {
+    const std::string lines =
+        "06:00:00 M:0001 E:0002 a\r\n06:00:00 M:0001 E:0002 b\r\n06:00:00 M:0001 E:0002 c\r\n";
+    for (const int limit : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        const std::wstring name = join(L"limit", limit);
+        LogInfoFileNameSet(name, limit);
+        for (const auto* text : {L"a", L"b", L"c"}) LogError(1, 2, text);
+        EXPECT_EQ(process().log.LogFileSize, kDefaultLogFileSize) << limit;
+        EXPECT_FALSE(machine.files.exists(L"C:\\quav\\app\\" + name + L".bak")) << limit;
+        EXPECT_THAT(machine.files.content(L"C:\\quav\\app\\" + name + L".log"), testing::EndsWith(lines))
+            << limit;
+    }
 }
 
 TEST_F(SystemLogTest, ARefusedRotationLosesNothing) {
