@@ -32,7 +32,8 @@ public:
     /// The answer comes as `eMsgBoxResult`; the box stays until its end call.
     void MsgBoxNonModal(const BoxTexts& texts, std::int32_t buttons = 0, const Variant& boxId = L"0");
     void InputBoxNonModal(const BoxTexts& texts, const Variant& boxId = L"0");
-    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved.
+    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved. For
+    /// a box that could not be shown they do nothing.
     void MsgBoxEnd();
     void InputBoxEnd();
 
@@ -58,7 +59,8 @@ private:
     void forgetRemovedBoxes();
 
     Face& face_;
-    std::vector<OpenBox> nonModal_;
+    /// Bottom first; empty where a box could not be shown.
+    std::vector<std::optional<OpenBox>> nonModal_;
     std::optional<KeySet> NonModalKeys;  ///< of the non-modal box that went last
 };
 
