@@ -24,7 +24,8 @@ struct BoxTexts {
 /// `Face` offers these members as its own.
 class Boxes {
 public:
-    /// 1 OK, 2 Cancel, 4 Retry, 5 Ignore, 6 Yes, 7 No; -20 when the face closed meanwhile, 0 after an error.
+    /// 1 OK, 2 Cancel, 4 Retry, 5 Ignore, 6 Yes, 7 No; -20 when the face began to close or the thread was
+    /// asked to quit meanwhile, 0 after an error.
     int MsgBoxModal(const BoxTexts& texts, std::int32_t buttons = 0);
     /// The typed text on OK, else nothing.
     std::wstring InputBoxModal(const BoxTexts& texts);
