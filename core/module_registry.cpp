@@ -77,8 +77,8 @@ void ModuleRegistry::ModuleUnregister(const ModulPtr& module) {
 void ModuleRegistry::ModuleUnregisterAll() {
     const auto keepFace = share(&face_);
     // Every module stays registered, though it gets no more events, until all have had their Free. A Free may
-    // register another module, which is freed in a further round; a few rounds, or a Free that registers
-    // one each time would keep the face from closing.
+    // register another module, which is freed in the next round. The rounds are bounded: a Free that
+    // registers one each time would keep the face from closing.
     for (int round = 0; round < kUnregisterRounds && (hasCallee(modules_) || hasCallee(preEventModules_));
          ++round) {
         for (const Receivers* list : {&modules_, &preEventModules_}) {
