@@ -74,7 +74,7 @@ void Boxes::InputBoxNonModal(const BoxTexts& texts, const Variant& boxId) {
     constexpr auto trap = faceTrap(12, L".InputBoxNonModal() ");
     // The line names the id, so an id without a text form ends the call before anything has changed.
     std::wstring idText;
-    if (!trap.step([&] { idText = boxId.text(); })) return;
+    if (!trap.step([&] { idText = boxId.text(); })) return keepOpen(std::nullopt);
     logCall(L"InputBoxNonModal", texts, nullptr, &idText);
     keepOpen(open(trap, [&](usrMsgBox& box) { box.InputBoxNonModal(texts.Prompt, texts.Title, boxId); }));
 }
@@ -91,13 +91,16 @@ void Boxes::InputBoxEnd() {
 
 void Boxes::keepOpen(std::optional<OpenBox> box) {
     forgetRemovedBoxes();
-    if (box) nonModal_.push_back(std::move(*box));
+    // Kept also when the box could not be shown, for its end call: the top mask and the keys then are the
+    // application's own.
+    nonModal_.push_back(std::move(box));
 }
 
 void Boxes::endNonModal() {
     const auto keepFace = share(&face_);
     forgetRemovedBoxes();
-    const auto keys = nonModal_.empty() ? NonModalKeys : nonModal_.back().savedKeys;
+    if (!nonModal_.empty() && !nonModal_.back()) return nonModal_.pop_back();
+    const auto keys = nonModal_.empty() ? NonModalKeys : nonModal_.back()->savedKeys;
     face_.MaskRemoveFromTop();
     // The removal was refused, and the keys are the only way to answer the box that waits.
     if (process().ModalActive()) return;
@@ -106,8 +109,8 @@ void Boxes::endNonModal() {
 }
 
 void Boxes::forgetRemovedBoxes() {
-    while (!nonModal_.empty() && nonModal_.back().position->left) {
-        auto keys = std::move(nonModal_.back().savedKeys);
+    while (!nonModal_.empty() && nonModal_.back() && nonModal_.back()->position->left) {
+        auto keys = std::move(nonModal_.back()->savedKeys);
         nonModal_.pop_back();
         std::exchange(NonModalKeys, std::move(keys));
     }

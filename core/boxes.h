@@ -24,7 +24,8 @@ struct BoxTexts {
 /// `Face` offers these members as its own.
 class Boxes {
 public:
-    /// 1 OK, 2 Cancel, 4 Retry, 5 Ignore, 6 Yes, 7 No; -20 when the face closed meanwhile, 0 after an error.
+    /// 1 OK, 2 Cancel, 4 Retry, 5 Ignore, 6 Yes, 7 No; -20 when the face began to close or the thread was
+    /// asked to quit meanwhile, 0 after an error.
     int MsgBoxModal(const BoxTexts& texts, std::int32_t buttons = 0);
     /// The typed text on OK, else nothing.
     std::wstring InputBoxModal(const BoxTexts& texts);
@@ -32,7 +33,8 @@ public:
     /// The answer comes as `eMsgBoxResult`; the box stays until its end call.
     void MsgBoxNonModal(const BoxTexts& texts, std::int32_t buttons = 0, const Variant& boxId = L"0");
     void InputBoxNonModal(const BoxTexts& texts, const Variant& boxId = L"0");
-    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved.
+    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved. For
+    /// a box that could not be shown they do nothing.
     void MsgBoxEnd();
     void InputBoxEnd();
 
@@ -58,7 +60,8 @@ private:
     void forgetRemovedBoxes();
 
     Face& face_;
-    std::vector<OpenBox> nonModal_;
+    /// Bottom first; empty where a box could not be shown.
+    std::vector<std::optional<OpenBox>> nonModal_;
     std::optional<KeySet> NonModalKeys;  ///< of the non-modal box that went last
 };
 

@@ -106,7 +106,7 @@ EventPtr EventQueue::EventQueueLoop(std::span<const std::int32_t> waitIds) {
     // The master tick's pump stands back, or it would hand the answer to the modules.
     const auto running = scopedValue(busy_, true);
     Wait wait(waits_);
-    if (closing_) wait.end();
+    if (shut_) wait.end();
     TimerPacer timers(timers_);
     do {
         if (!wait.ended()) timers.pollIfDue();

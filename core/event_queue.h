@@ -10,7 +10,6 @@
 #include "core/module_registry.h"
 #include "core/tag_reader.h"
 #include "core/timer_list.h"
-#include "platform/scope_exit.h"
 
 namespace quavface {
 
@@ -34,18 +33,19 @@ public:
     /// ids it distributes until the queue is empty and returns null.
     EventPtr EventQueueLoop(std::span<const std::int32_t> waitIds);
 
-    /// For as long as the result is kept: every running wait returns null as soon as control comes back to
-    /// it, and every wait that begins returns null at once.
-    [[nodiscard]] auto closing() {
+    /// Every running wait returns null as soon as control comes back to it.
+    void endWaits();
+    /// As `endWaits`, and until `reopen` every wait that begins returns null at once.
+    void shut() {
         endWaits();
-        return scopedValue(closing_, true);
+        shut_ = true;
     }
+    void reopen() { shut_ = false; }
     void clear();
 
 private:
     class Wait;
 
-    void endWaits();
     void distributeAll();
     /// The next event, once the pending window messages have run; null when there is none.
     EventPtr next();
@@ -58,7 +58,7 @@ private:
     std::size_t head_ = 0;
     std::vector<Wait*> waits_;
     bool busy_ = false;
-    bool closing_ = false;
+    bool shut_ = false;
 };
 
 }  // namespace quavface

@@ -48,6 +48,7 @@ std::int32_t Face::FaceOpen(FaceStyle style, const std::wstring& appWindowTitle)
     osInfo::detectOS();
     modVersion::logStartBanner(join(L"FaceStyle=", FaceStyleName(style), L"  OSName=", process().OS_Name));
     if (!isKnown(style)) return kNotOpened;
+    events_.reopen();
 
     return faceTrap(1, L".FaceOpen() ").valueOr(kNotOpened, [&] {
         const auto window = makeWindow_(style);
@@ -74,13 +75,18 @@ void Face::FaceClose() {
 
 void Face::releaseReceivers() {
     const auto self = share(this);
-    // Also a box that a leaving mask or module opens gets no answer.
-    const auto closing = events_.closing();
+    // A box that waits now gets no answer. One that a leaving mask or module asks is answered: the window is
+    // still there.
+    events_.endWaits();
     masks_.clear();
     ModuleUnregisterAll();
     masks_.clear();  // whatever a module's Free has put there
     forgetBoxes();
     events_.clear();
+}
+
+void Face::windowUnloaded() {
+    events_.shut();
 }
 
 std::wstring Face::GetOS_ID() {

@@ -121,6 +121,9 @@ public:
     /// What closing does to the face: ends the waits of modal boxes, frees the masks and then the modules,
     /// and drops the events that nobody is left to receive.
     void releaseReceivers();
+    /// Once the window has gone, no answer can come: every wait ends, also one that begins, until the next
+    /// `FaceOpen`.
+    void windowUnloaded();
 
     MaskStack& masks() { return masks_; }
     /// A reference to hold during the call; null before `FaceOpen`.

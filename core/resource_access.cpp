@@ -74,21 +74,20 @@ std::int32_t ResourceAccess::SelectLanguage(const std::wstring& languageCode, bo
     if (!useXml_ || location_.empty()) return 1;
 
     LanguageFileReader reader(languageCode_, texts_);
-    bool found = false;
     try {
         platform().xml->parse(XMLDomHelper::parser(), location_, reader);
         if (FileExists(location2_)) {
             reader.beginSecondFile();
             platform().xml->parse(XMLDomHelper::parser(), location2_, reader);
         }
-        found = reader.foundAny();
     } catch (const Error& error) {
         LogError(kResourceModule, 3, L"ResourceAccess:SelectLanguage  Err.Description:", error.description());
     }
     if (!asUnicode) {
         texts_.transform([&](std::wstring_view text) { return DecodeUTF8(std::wstring(text)); });
     }
-    return found ? 0 : 1;
+    // Also after a file that broke off: the language is there as far as its texts were read.
+    return reader.foundAny() ? 0 : 1;
 }
 
 std::wstring ResourceAccess::GetTextById(std::int32_t textId) const {

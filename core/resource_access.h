@@ -17,7 +17,7 @@ public:
 
     /// Reads nothing yet. 1 when the first file does not exist, else 0. The second file overrides the first.
     std::int32_t SelectSource(bool useXml, const std::wstring& location, const std::wstring& location2 = {});
-    /// 0 when the files were read and had a text in that language, else 1.
+    /// 0 when a text in that language was read, also from a file that broke off after it; else 1.
     std::int32_t SelectLanguage(const std::wstring& languageCode, bool asUnicode = true);
     bool AsUnicode() const { return asUnicode_; }
     void Free() { texts_.free(); }

@@ -62,10 +62,13 @@ std::int32_t FaceWindow::FaceClose() {
     ShutdownTimer.SetEnabled(true);
     closing.step([&] { fraMaskWindow(0).SetVisible(true); });
     closing.step([&] { releaseResources(); });
-    if (const auto face = m_Face) face->releaseReceivers();
+    // Kept past the unload, to tell the face that no answer can come any more.
+    const auto face = m_Face;
+    if (face) face->releaseReceivers();
     m_Face.reset();
     MasterTimer.SetEnabled(false);
     closing.step([&] { Unload(); });
+    if (face) face->windowUnloaded();
     ShutdownTimer.release();
 
     trace(L".MainForm_FaceClose():  Benötigte Zeit-> ",

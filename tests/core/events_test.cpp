@@ -212,11 +212,14 @@ TEST_F(CoreTest, UnregisteringAllKeepsEveryModuleRegisteredUntilEachHasBeenFreed
         for (const auto& asked : {first, second, pre}) seen.push_back(face->ModuleIsRegistred(asked));
         face->EventSend(7, L"test");
         face->MasterTick();
+        // Freed already, so it goes without a second Free.
+        face->ModuleUnregister(first);
+        seen.push_back(face->ModuleIsRegistred(first));
     };
     calls();
 
     face->ModuleUnregisterAll();
-    EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true, false}));
     // The one not yet freed still gets the event that a Free let through.
     EXPECT_EQ(calls(), (Lines{L"first.Free", L"second.Free", L"pre.7", L"pre.Free"}));
     for (const auto& gone : {first, second, pre}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
@@ -236,6 +239,25 @@ TEST_F(CoreTest, NoModuleOutlastsUnregisteringAllHoweverManyTheFreesRegister) {
     EXPECT_EQ(calls(), (Lines{L"m.Free", L"first.init", L"first.Free", L"second.init", L"second.Free",
                               L"third.init", L"third.Free"}));
     for (const auto& gone : {first, second, third}) EXPECT_FALSE(face->ModuleIsRegistred(gone));
+}
+
+TEST_F(CoreTest, AFreeThatAlwaysRegistersAnotherModuleEndsAfterTenRounds) {
+    int registered = 0;
+    std::shared_ptr<Probe> last;
+    std::function<void()> registerNext = [&] {
+        last = probe(join(L"next", ++registered));
+        last->onFree = registerNext;
+        face->ModuleRegister(last);
+    };
+    module(L"m")->onFree = registerNext;
+    face->ModuleUnregisterAll();
+    EXPECT_EQ(registered, 10);
+    EXPECT_THAT(calls(), testing::AllOf(testing::Contains(L"next9.Free"),
+                                        testing::Not(testing::Contains(L"next10.Free"))));
+    EXPECT_FALSE(face->ModuleIsRegistred(last));
+    EXPECT_EQ(errorLines(),
+              Lines{L"M:0010 E:0014 Face.ModuleUnregisterAll() : Nach 10 Durchläufen ohne Free() "
+                    L"entfernt, Module:=next10"});
 }
 
 class Timers : public CoreTest {

@@ -57,11 +57,15 @@ TEST_F(Texts, AnIdIsItsTextThoughOnlyPlainDecimalOnesCanBeFound) {
     EXPECT_EQ(errorLines(), Lines{L"M:0014 E:0005" + endElement + L"Mehr als ein Element mit der TextID:07"});
 }
 
-TEST_F(Texts, AFileThatBreaksOffIsAFailureButKeepsWhatWasRead) {
-    EXPECT_EQ(select(L"UK", "<RES id='1'><UK>a</UK></RES><RES", "<RES id='1'><UK>A</UK></RES>"), 1);
-    EXPECT_EQ(texts.GetTextById(1), L"a");
-    EXPECT_TRUE(
-        errorLines().at(0).starts_with(L"M:0014 E:0003 ResourceAccess:SelectLanguage  Err.Description:"));
+TEST_F(Texts, AFileThatBreaksOffKeepsWhatWasReadAndFailsOnlyWithoutATextOfTheLanguage) {
+    const std::string broken = "<RES id='1'><UK>a</UK><GR>ä</GR></RES><RES id='2'><UK>b</UK></RES><RES";
+    for (const auto& [language, result, first] : {std::tuple{L"GR", 0, L"ä"}, {L"FR", 1, L"a"}}) {
+        clearLog();
+        EXPECT_EQ(select(language, broken, "<RES id='1'><UK>A</UK><GR>Ä</GR></RES>"), result) << language;
+        EXPECT_EQ(texts.GetTextById(1) + texts.GetTextById(2), std::wstring(first) + L"b");
+        EXPECT_THAT(errorLines(), testing::Contains(testing::StartsWith(
+                                      L"M:0014 E:0003 ResourceAccess:SelectLanguage  Err.Description:")));
+    }
 }
 
 TEST_F(Texts, AFolderIsNoLanguageFile) {

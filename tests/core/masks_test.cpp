@@ -99,6 +99,17 @@ TEST_F(Masks, StayInStepWithTheWindowWhenAClosingControlCallsBack) {
     EXPECT_EQ(announcements(), std::vector<Tags>{onTop(a, false)});
 }
 
+TEST_F(Masks, ABoxThatTheWindowCannotMakeLeavesTheApplicationsMaskAndKeysAlsoAtItsEnd) {
+    const auto a = mask(L"a");
+    face->KeySet(3, 1003, L"K3");
+    const auto keys = face->KeySave();
+    face->MsgBoxNonModal({L"box"});
+    face->MsgBoxEnd();
+    EXPECT_EQ(face->GetTopMask(), a);
+    EXPECT_EQ(face->KeySave(), keys);
+    EXPECT_EQ(calls(), Lines{});
+}
+
 TEST_F(Masks, NoneIsRemovedWhileAModalBoxWaits) {
     mask(L"a");
     process().waitingBoxes = 1;

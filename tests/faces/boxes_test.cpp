@@ -185,6 +185,9 @@ TEST_F(Box, OneThatCannotBeShownChangesNothing) {
                 L"M:0010 E:0012 Face.InputBoxNonModal() 438: Object doesn't support this property or method",
                 L"M:0010 E:0007 Face.MsgBoxModal() 91: Object not set",
                 L"M:0010 E:0012 Face.InputBoxNonModal() 91: Object not set"}));
+        // Their end calls leave the application's keys and masks too.
+        face->InputBoxEnd();
+        face->InputBoxEnd();
         EXPECT_EQ(face->MaskCount(), 32);
         face->MaskRemoveAll();
     });

@@ -27,6 +27,25 @@ protected:
     std::ptrdiff_t linesWith(const std::wstring& text) const {
         return std::ranges::count_if(logLines(), [&](const auto& line) { return contains(line, text); });
     }
+
+    /// The close box, `FaceClose`, `eFaceShutdown` and the exit button.
+    std::vector<std::function<void()>> closingWays() {
+        return {
+            [&] { nativeWindow().requestClose(); },
+            [&] { face->FaceClose(); },
+            [&] { face->EventSend(eFaceShutdown, L"test"), wait(); },
+            [&] { control(L"KeyExit").Click(); },
+        };
+    }
+
+    /// Presses the answer key of a box in its `slot`, counted from 0.
+    void press(int slot) {
+        const int index = (GetParam().style == FaceStyle::HMI_PURE ? KEY_V6 : KEY_V7) - slot;
+        user::click(window().SkByIndex(index) ? softKey(index) : control(L"KeyText", index));
+    }
+    void answerSoon(int slot) {
+        machine.loop.post([this, slot] { press(slot); }, 50);
+    }
 };
 
 TEST_P(LifeCycle, StartupComesOnceAfterTwoSecondsAndNothingIsAmiss) {
@@ -78,13 +97,16 @@ TEST_P(LifeCycle, EveryWayOfClosingFreesEachMaskAndModuleOnce) {
         silent ? 0 : 1);
 }
 
-TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBox) {
+TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBoxButAnswersTheOneThatAFreeAsks) {
     const auto m = module(L"m");
     offerMask(L"mask");
     std::wstring typed = L"unanswered";
     int answer = 0;
     int late = 0;
-    m->onFree = [&] { late = face->MsgBoxModal({L"late"}); };
+    m->onFree = [&] {
+        answerSoon(0);
+        late = face->MsgBoxModal({L"late"});
+    };
     m->onEvent = [&](Event& e) {
         if (e.Id() == 1000) answer = face->MsgBoxModal({L"outer"});
         if (e.Id() == 1001) typed = face->InputBoxModal({L"inner"});
@@ -99,9 +121,53 @@ TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBox) {
               0);
     EXPECT_EQ(answer, -20);
     EXPECT_EQ(typed, L"");
-    EXPECT_EQ(late, -20);
+    EXPECT_EQ(late, 1);
     EXPECT_THAT(calls(), testing::AllOf(Contains(L"mask.Free").Times(1), Contains(L"m.Free").Times(1)));
     EXPECT_FALSE(process().ModalActive());
+}
+
+TEST_P(LifeCycle, EveryWayOfClosingAnswersTheQuestionsOfMasksAndModulesInTheirFree) {
+    offerMask(L"mask");
+    for (const auto& close : closingWays()) {
+        int answer = 0;
+        std::wstring typed;
+        module(L"m")->onFree = [&] {
+            machine.loop.post([&] { nativeWindow().type(L"Fräser"), press(0); }, 50);
+            typed = face->InputBoxModal({L"Name?"});
+        };
+        EXPECT_EQ(run([&] {
+                      face->MaskAddOnTop(L"mask", true)->Free();
+                      std::dynamic_pointer_cast<Probe>(face->GetTopMask())->onFree = [&] {
+                          answerSoon(1);
+                          answer = face->MsgBoxModal({L"Save changes?"}, 4);
+                      };
+                      close();
+                  }),
+                  0);
+        EXPECT_EQ(answer, 7);
+        EXPECT_EQ(typed, L"Fräser");
+        EXPECT_TRUE(machine.desktop.windows().empty());
+    }
+}
+
+TEST_P(LifeCycle, AQuestionOfAFreeEndsWhenTheFaceClosesAgainOrTheThreadIsAskedToQuit) {
+    const std::vector<std::function<void()>> interruptions{
+        [&] { face->FaceClose(); },
+        [&] { nativeWindow().requestClose(); },
+        [&] { machine.loop.requestQuit(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        int answer = 0;
+        module(L"m")->onFree = [&] {
+            machine.loop.post(interrupt, 50);
+            answer = face->MsgBoxModal({L"Save changes?"});
+        };
+        EXPECT_EQ(run([&] { face->FaceClose(); }), 0);
+        EXPECT_EQ(answer, -20);
+        EXPECT_EQ(calls(), Lines{L"m.Free"});
+        EXPECT_TRUE(machine.desktop.windows().empty());
+        EXPECT_FALSE(process().ModalActive());
+    }
 }
 
 TEST_P(LifeCycle, AMaskThatCannotBeMadeLeavesTheFaceUsable) {
