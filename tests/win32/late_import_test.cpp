@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/com_error.h"
+#include "platform/win32/desktop/common_controls.h"
 #include "platform/win32/late_import.h"
 
 namespace quavface::win32 {
@@ -22,9 +23,10 @@ protected:
     const SystemLoader real = systemLoader();
 };
 
-// The loader of Windows 7 before the update that brought `AddDllDirectory`, which knows no search flags.
+/// Of the last load.
 DWORD flagsAsked = ~0U;
 
+// The loader of Windows 7 before the update that brought `AddDllDirectory`, which knows no search flags.
 HMODULE WINAPI loadLikeWindows7(LPCWSTR dll, HANDLE file, DWORD flags) {
     flagsAsked = flags;
     if (flags & (LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS)) {
@@ -45,6 +47,16 @@ FARPROC WINAPI findLikeWindows7(HMODULE module, LPCSTR name) {
 HMODULE WINAPI loadAndNote(LPCWSTR dll, HANDLE file, DWORD flags) {
     flagsAsked = flags;
     return LoadLibraryExW(dll, file, flags);
+}
+
+HMODULE WINAPI loadNothing(LPCWSTR, HANDLE, DWORD) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+FARPROC WINAPI findNothing(HMODULE, LPCSTR) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
 }
 
 using LateImport = LoaderTest;
@@ -87,6 +99,37 @@ TEST_F(LateImport, AFailureNamesTheDllTheFunctionAndTheSystemsReason) {
             EXPECT_THAT(error.description(), HasSubstr(systemText(code)));
         }
     }
+}
+
+using CommonControls = LoaderTest;
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR failure) {
+    // No exception may go on into Windows' frames.
+    try {
+        return defSubclassProc(window, message, wParam, lParam);
+    } catch (const Error& error) {
+        *reinterpret_cast<std::wstring*>(failure) = error.description();
+        return 0;
+    }
+}
+
+// The last two are called where no error may go: a destructor, and a subclass procedure inside Windows.
+TEST_F(CommonControls, AreAllFoundBeforeTheFirstSubclassSoThatNothingCanFailAfterIt) {
+    const HWND window =
+        CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    std::wstring failure;
+    setWindowSubclass(window, procedure, 0, reinterpret_cast<DWORD_PTR>(&failure));
+    use({.load = loadNothing, .find = findNothing});
+
+    SetWindowTextW(window, L"passed on");
+    EXPECT_EQ(failure, L"");
+    std::wstring text(20, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    EXPECT_EQ(text, L"passed on");
+    EXPECT_NO_THROW(removeWindowSubclass(window, procedure, 0));
+    DestroyWindow(window);
 }
 
 }  // namespace
