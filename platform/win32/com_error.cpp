@@ -12,18 +12,26 @@ namespace quavface::win32 {
 namespace {
 
 std::wstring systemDescription(HRESULT result) {
-    std::array<wchar_t, 512> text{};
-    constexpr DWORD kFlags =
-        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
-    if (FormatMessageW(kFlags, nullptr, result, 0, text.data(), text.size(), nullptr) == 0) {
+    std::wstring description = systemText(static_cast<DWORD>(result));
+    if (description.empty()) {
+        std::array<wchar_t, 32> text{};
         std::swprintf(text.data(), text.size(), L"Automation error 0x%08lX", result);
+        description = text.data();
     }
-    std::wstring description = text.data();
-    description.erase(description.find_last_not_of(L" \r\n") + 1);
     return description;
 }
 
 }  // namespace
+
+std::wstring systemText(DWORD code) {
+    std::array<wchar_t, 512> text{};
+    constexpr DWORD kFlags =
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
+    FormatMessageW(kFlags, nullptr, code, 0, text.data(), text.size(), nullptr);
+    std::wstring description = text.data();
+    description.erase(description.find_last_not_of(L" \r\n") + 1);
+    return description;
+}
 
 Error toError(HRESULT result) {
     ComPtr<IErrorInfo> info;

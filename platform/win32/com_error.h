@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <new>
+#include <string>
 #include <type_traits>
 
 #include "platform/error.h"
@@ -12,6 +13,9 @@ namespace quavface::win32 {
 /// The `Error` of a failed call, with the description that the callee left in the thread's error info, else
 /// the system's.
 Error toError(HRESULT result);
+
+/// The system's text for the code of `GetLastError` or an HRESULT; empty when it has none.
+std::wstring systemText(DWORD code);
 
 /// The HRESULT of an `Error`; its description is left in the thread's error info.
 HRESULT toHresult(const Error& error) noexcept;

@@ -4,20 +4,36 @@
 
 #include <bit>
 
-#include "platform/error.h"
-
 namespace quavface::win32 {
 
-/// The function `name` of the system DLL `dll`, which is mapped at the first look-up and stays for the life
-/// of the process. Unlike an import, it is not mapped, nor is its start-up run, in a process that never calls
-/// it. Binutils' delayed import libraries would do the same, but leave the function's slot empty on x86.
-/// Only the system folder is searched, not the application's, where a file of that name could lie.
+/// What the look-ups ask of the system's loader. Tests put in their own to play another Windows.
+struct SystemLoader {
+    decltype(&LoadLibraryExW) load = LoadLibraryExW;
+    decltype(&GetProcAddress) find = GetProcAddress;
+};
+
+/// The loader of every look-up in the process.
+SystemLoader& systemLoader();
+
+/// The system DLL `dll`, mapped at the first call and kept for the life of the process; `Error` when it
+/// cannot be loaded. Unlike an import, it is not mapped, nor is its start-up run, in a process that never
+/// needs it. `function` is what it is loaded for, for the error's text.
+HMODULE loadSystemDll(const wchar_t* dll, const char* function);
+
+/// The function `name` of the DLL `module`, loaded as `dll`; `Error` when it has none, instead of a call of
+/// nothing.
+FARPROC findFunction(HMODULE module, const wchar_t* dll, const char* name);
+
+template <typename Function>
+Function* lateImport(HMODULE module, const wchar_t* dll, const char* name) {
+    return std::bit_cast<Function*>(findFunction(module, dll, name));
+}
+
+/// The function `name` of the system DLL `dll`, looked up at the first call. Binutils' delayed import
+/// libraries would do the same, but leave the function's slot empty on x86.
 template <typename Function>
 Function* lateImport(const wchar_t* dll, const char* name) {
-    const HMODULE module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const FARPROC function = module ? GetProcAddress(module, name) : nullptr;
-    if (!function) throw Error(Fault::FileNotFound, dll);
-    return std::bit_cast<Function*>(function);
+    return lateImport<Function>(loadSystemDll(dll, name), dll, name);
 }
 
 }  // namespace quavface::win32

@@ -1,36 +1,56 @@
 #include "platform/win32/desktop/common_controls.h"
 
+#include <optional>
+
 #include "platform/win32/late_import.h"
 
 namespace quavface::win32 {
 namespace {
 
-template <typename Function>
-Function* find(const char* name) {
-    return lateImport<Function>(L"comctl32.dll", name);
+struct Functions {
+    decltype(&InitCommonControlsEx) initCommonControlsEx;
+    decltype(&SetWindowSubclass) setWindowSubclass;
+    decltype(&RemoveWindowSubclass) removeWindowSubclass;
+    decltype(&DefSubclassProc) defSubclassProc;
+};
+
+// All four from one comctl32, found together by the two calls that may raise an error. The other two run
+// where none may go: in a destructor, and in the subclass procedure that Windows calls, through whose frames
+// no exception unwinds on x86. They come only after a subclass was set, and so find the functions ready.
+std::optional<Functions> found;
+
+const Functions& functions(const char* wanted) {
+    if (found) return *found;
+    constexpr const wchar_t* kDll = L"comctl32.dll";
+    const HMODULE module = loadSystemDll(kDll, wanted);
+    found = Functions{
+        .initCommonControlsEx =
+            lateImport<decltype(InitCommonControlsEx)>(module, kDll, "InitCommonControlsEx"),
+        .setWindowSubclass = lateImport<decltype(SetWindowSubclass)>(module, kDll, "SetWindowSubclass"),
+        .removeWindowSubclass =
+            lateImport<decltype(RemoveWindowSubclass)>(module, kDll, "RemoveWindowSubclass"),
+        .defSubclassProc = lateImport<decltype(DefSubclassProc)>(module, kDll, "DefSubclassProc")};
+    return *found;
 }
 
 }  // namespace
 
 void initCommonControls(DWORD classes) {
-    static const auto function = find<decltype(InitCommonControlsEx)>("InitCommonControlsEx");
     const INITCOMMONCONTROLSEX wanted{sizeof wanted, classes};
-    function(&wanted);
+    functions("InitCommonControlsEx").initCommonControlsEx(&wanted);
 }
 
 void setWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
-    static const auto function = find<decltype(SetWindowSubclass)>("SetWindowSubclass");
-    function(window, procedure, id, data);
+    functions("SetWindowSubclass").setWindowSubclass(window, procedure, id, data);
 }
 
-void removeWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {
-    static const auto function = find<decltype(RemoveWindowSubclass)>("RemoveWindowSubclass");
-    function(window, procedure, id);
+void removeWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id) noexcept {
+    // Without the functions, nothing was subclassed.
+    if (found) found->removeWindowSubclass(window, procedure, id);
 }
 
-LRESULT defSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    static const auto function = find<decltype(DefSubclassProc)>("DefSubclassProc");
-    return function(window, message, wParam, lParam);
+LRESULT defSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    return found->defSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace quavface::win32
