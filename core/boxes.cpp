@@ -1,5 +1,7 @@
 #include "core/boxes.h"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "core/face.h"
@@ -99,13 +101,25 @@ void Boxes::keepOpen(std::optional<OpenBox> box) {
 void Boxes::endNonModal() {
     const auto keepFace = share(&face_);
     forgetRemovedBoxes();
-    if (!nonModal_.empty() && !nonModal_.back()) return nonModal_.pop_back();
+    if (!nonModal_.empty() && !nonModal_.back() && !endsTheShownBoxBelow()) return nonModal_.pop_back();
     const auto keys = nonModal_.empty() ? NonModalKeys : nonModal_.back()->savedKeys;
     face_.MaskRemoveFromTop();
     // The removal was refused, and the keys are the only way to answer the box that waits.
     if (process().ModalActive()) return;
     face_.KeyClearAll();
     if (keys) face_.KeyRestore(*keys);
+}
+
+// A box that was never shown never answers, so nobody ends it. While the box shown before it is still the top
+// mask, an end call is that box's, as it would be without the other.
+bool Boxes::endsTheShownBoxBelow() {
+    const auto shown = std::ranges::find_if(nonModal_ | std::views::reverse,
+                                            [](const auto& box) { return box.has_value(); });
+    const Receivers& masks = face_.masks().Masks();
+    if (shown == nonModal_.rend() || masks.size() == 0 || masks[masks.size() - 1] != (*shown)->position)
+        return false;
+    nonModal_.erase(shown.base(), nonModal_.end());
+    return true;
 }
 
 void Boxes::forgetRemovedBoxes() {

@@ -57,6 +57,9 @@ private:
     void close(const std::optional<OpenBox>& box);
     void keepOpen(std::optional<OpenBox> box);
     void endNonModal();
+    /// With a box that was never shown on top of the list: whether the shown box below it is the top mask, so
+    /// that the end call is that box's. Then the ones above it are forgotten.
+    bool endsTheShownBoxBelow();
     void forgetRemovedBoxes();
 
     Face& face_;

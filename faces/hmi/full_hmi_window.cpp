@@ -1,7 +1,5 @@
 #include "faces/hmi/full_hmi_window.h"
 
-#include <utility>
-
 #include "core/support/form_resize.h"
 #include "core/support/log_modules.h"
 #include "core/window/window_size.h"
@@ -50,8 +48,12 @@ void FullHmiWindow::Form_Activate() {
     HmiWindow::Form_Activate();
     trap(1, L".Form_Activate() ").step([&] {
         const bool hasHost = face()->GetFaceStyle() != FaceStyle::ZUL_Offline;
-        // Made once: while the host is away, or after it has gone, the link itself tries again every 2 s.
-        if (hasHost && !std::exchange(languageLinkMade_, true)) languageLink_.emplace(*face(), hmiTraits());
+        // Made once, also when the host is away: the link itself tries again every 2 s. Only a link that
+        // could not be made at all, for want of resources, is made at the next activation.
+        if (hasHost && !languageLinkMade_) {
+            languageLink_.emplace(*face(), hmiTraits());
+            languageLinkMade_ = true;
+        }
     });
     FormActivated = true;
 }

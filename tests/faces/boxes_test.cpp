@@ -196,6 +196,19 @@ TEST_F(Box, OneThatCannotBeShownChangesNothing) {
     EXPECT_EQ(face->MaskCount(), 0);
 }
 
+TEST_F(Box, OneThatCannotBeShownLeavesTheEndCallToTheBoxShownBeforeIt) {
+    offerMask(L"mask");
+    run([&] {
+        for (int i = 0; i < 31; ++i) face->MaskAddOnTop(L"mask", true);
+        face->MsgBoxNonModal({L"shown"});
+        face->MsgBoxNonModal({L"full"});
+        face->MsgBoxEnd();
+        EXPECT_EQ(face->MaskCount(), 31);
+        EXPECT_EQ(face->GetTopMask()->TypeName(), L"mask");
+        face->MaskRemoveAll();
+    });
+}
+
 TEST_F(Box, ScalesWithItsIconAndSurvivesAMissingTitleBar) {
     useLanguageTexts();
     machine.files.remove(L"C:\\quav\\app\\images\\Titelbar_HMI.jpg");

@@ -110,7 +110,7 @@ TEST_F(HmiHostTest, EveryNotificationIsLoggedAndAFailureEndsItsHandling) {
     }
 }
 
-TEST_F(HmiHostTest, TheLinkIsMadeAtTheFirstActivationOnly) {
+TEST_F(HmiHostTest, ALinkThatCouldNotBeMadeIsTriedAgainAtTheNextActivation) {
     for (const auto style : {kOemFrame, kTransponder}) {
         machine.dde.refusesLinks = true;
         clearLog();
@@ -118,7 +118,9 @@ TEST_F(HmiHostTest, TheLinkIsMadeAtTheFirstActivationOnly) {
             EXPECT_THAT(errorLines(), ElementsAre(StartsWith(L"M:0050 E:0001 ")));
             machine.dde.refusesLinks = false;
             nativeWindow().activate(true);
-            EXPECT_THAT(machine.dde.linkedItems(), IsEmpty());
+            EXPECT_EQ(machine.dde.linkedItems(), Lines{L"LANGPREFIX"});
+            hostSends(L"GR");
+            EXPECT_EQ(face->ActiveLanguage(), L"GR");
         });
     }
 }
