@@ -43,9 +43,7 @@ void BufferedPainter::begin(PixelSize size) {
         SetStretchBltMode(dc_.get(), HALFTONE);
     }
     // Decided on this canvas alone: a wide row and a tall key make no large one together.
-    const bool small =
-        fits(size, small_.capacity) || static_cast<long>(size.width) * size.height <= kSmallPixels;
-    select(small ? small_ : large_, size);
+    select(static_cast<long>(size.width) * size.height <= kSmallPixels ? small_ : large_, size);
 }
 
 void BufferedPainter::select(Bitmap& bitmap, PixelSize size) {
