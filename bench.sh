@@ -20,6 +20,7 @@ scripts/install-packages.sh
 build native-release event_native
 build $preset bare_window bench_client
 
-scripts/with-wine.sh bench/measure.sh build/$preset "$table"
+# repaint_full paints a face at full screen on a screen of that size.
+scripts/with-wine.sh --screen 1920x1080 bench/measure.sh build/$preset "$table"
 echo
 cat "$table"

@@ -30,6 +30,9 @@ client_row() { row "$1" "$2" timeout 900 "$loader" "$client" "$1"; }
 cpu_microseconds() { awk '{ ns += $1 } END { printf "%d\n", ns / 1000 }' /proc/"$1"/task/*/schedstat; }
 resident_kib() { awk '$1 == "VmRSS:" { print $2 }' /proc/"$1"/status; }
 
+# median NUMBER...
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+
 # watch_waiting PROGRAM [ARGUMENT]: sets cpu_ms to what it uses in 20 s of waiting, and memory_kib.
 watch_waiting() {
     echo "== 20 s of ${2:-a bare window}"
@@ -46,20 +49,38 @@ watch_waiting() {
     wait "$process" 2>/dev/null || true
 }
 
-"$loader" regsvr32 /s "$build/quavface.dll" "$build/examples/sample/sample_masks.dll"
+# The faces' own library folder, whatever a test or a walk has left beside the build's library: the PC styles open
+# at the bare window's size, which Face.ini beside the library keeps, and the HMI styles at the whole screen, which
+# quav_face.ini asks for.
+library=$build/bench/windows/face
+rm -rf "$library"
+mkdir -p "$library"
+cp -r "$build/quavface.dll" "$build/bench/windows/images" "$library"
+printf '[Size]\r\nWidth=9600\r\nHeight=7200\r\n' >"$library/Face.ini"
+printf '[WindowSize]\r\nWidth=-1\r\nHeight=-1\r\n' >"$library/quav_face.ini"
+"$loader" regsvr32 /s "$library/quavface.dll" "$build/examples/sample/sample_masks.dll"
 
 row event_native ns build/native-release/bench/event_native
 client_row event_dll ns
 client_row key_latency_p99 ms
 client_row key_repaint us
+client_row repaint_full us
 
-watch_waiting "$bare_window"
-bare_cpu_ms=$cpu_ms bare_kib=$memory_kib
-watch_waiting "$client" idle_cpu
-open_kib=$memory_kib
-row idle_cpu ms echo "$cpu_ms" "$bare_cpu_ms"
-watch_waiting "$client" box_wait_cpu
-row box_wait_cpu ms echo "$cpu_ms" "$bare_cpu_ms"
+# A sample swings by a fifth under Wine: each figure is the median of three rounds, the bare window and the face in
+# turns. Memory is that of the first round's processes.
+bare_cpu=() idle_cpu=() box_cpu=()
+for round in 1 2 3; do
+    watch_waiting "$bare_window"
+    bare_cpu+=("$cpu_ms")
+    ((round > 1)) || bare_kib=$memory_kib
+    watch_waiting "$client" idle_cpu
+    idle_cpu+=("$cpu_ms")
+    ((round > 1)) || open_kib=$memory_kib
+    watch_waiting "$client" box_wait_cpu
+    box_cpu+=("$cpu_ms")
+done
+row idle_cpu ms echo "$(median "${idle_cpu[@]}")" "$(median "${bare_cpu[@]}")"
+row box_wait_cpu ms echo "$(median "${box_cpu[@]}")" "$(median "${bare_cpu[@]}")"
 
 client_row language_load ms
 row memory_open KiB echo "$open_kib" "$bare_kib"

@@ -9,19 +9,21 @@
 namespace bench {
 namespace {
 
-template <Figures (*row)(OpenFace&)>
+template <Figures (*row)(OpenFace&), FaceStyle style = WINDOWS_PC>
 void onOpenFace() {
-    runFace([](OpenFace& open) {
-        print(row(open));
-        check(open.face->FaceClose());
-    });
+    runFace(
+        [](OpenFace& open) {
+            print(row(open));
+            check(open.face->FaceClose());
+        },
+        style);
 }
 
 const std::map<std::string_view, void (*)()> kRows{
     {"event_dll", onOpenFace<eventDll>},     {"key_latency_p99", onOpenFace<keyLatency>},
     {"key_repaint", onOpenFace<keyRepaint>}, {"idle_cpu", waitWithOpenFace},
     {"box_wait_cpu", waitInModalBox},        {"language_load", [] { print(languageLoad()); }},
-    {"memory_soak", onOpenFace<memorySoak>},
+    {"memory_soak", onOpenFace<memorySoak>}, {"repaint_full", onOpenFace<repaintFull, OEM_FRAME>},
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ void OpenFace::runBursts(int bursts) {
     dispatchUntil([&] { return left == 0; });
 }
 
-void runFace(const std::function<void(OpenFace&)>& body) {
+void runFace(const std::function<void(OpenFace&)>& body, FaceStyle style) {
     OpenFace open{.face = sample::create<_Face>(__uuidof(Face))};
     const auto module = sample::make<Module>(open);
     _Modul* receiver = module.Get();
@@ -81,7 +81,7 @@ void runFace(const std::function<void(OpenFace&)>& body) {
         }
     });
     LONG result = 0;
-    check(open.face->FaceOpen(WINDOWS_PC, Bstr(L"quavface bench"), &result));
+    check(open.face->FaceOpen(style, Bstr(L"quavface bench"), &result));
     if (result != 0) throw std::runtime_error("the face did not open");
     if (failure) std::rethrow_exception(failure);
 }

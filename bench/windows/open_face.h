@@ -16,7 +16,7 @@ using sample::ComPtr;
 constexpr long kEventId = 1000;
 constexpr int kBurst = 100;
 
-/// A face in the style WINDOWS_PC with one module of ours.
+/// A face with one module of ours.
 struct OpenFace {
     ComPtr<_Face> face;
     /// What the module does with each `kEventId`.
@@ -30,7 +30,7 @@ struct OpenFace {
 
 /// Opens a face, and runs `body` in its message loop once it has started up. Returns when the face has
 /// closed.
-void runFace(const std::function<void(OpenFace&)>& body);
+void runFace(const std::function<void(OpenFace&)>& body, FaceStyle style = WINDOWS_PC);
 
 /// Runs the message loop until the condition holds.
 void dispatchUntil(const std::function<bool()>& condition);

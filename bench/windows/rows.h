@@ -15,6 +15,8 @@ Figures keyRepaint(OpenFace& open);
 Figures languageLoad();
 /// Resident KiB.
 Figures memorySoak(OpenFace& open);
+/// Microseconds, in a face of the style OEM_FRAME.
+Figures repaintFull(OpenFace& open);
 
 // These two only wait, for bench.sh to watch the process and then kill it.
 void waitWithOpenFace();

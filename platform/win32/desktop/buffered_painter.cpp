@@ -11,9 +11,14 @@ namespace {
 /// The blank rows above a line, which a text that is too tall may give up.
 constexpr int kLeading = 2;
 
-/// Enough for every key, label and box. A frame or the mask area is larger, and painted seldom: kept, its
-/// bitmap would hold megabytes for a few paints.
-constexpr long kKeptPixels = 128L * 1024;
+/// Enough for every key, label and box.
+constexpr long kSmallPixels = 128L * 1024;
+/// A large bitmap outlives its paint by this long, so that the paints of a change find it.
+constexpr UINT kLargeKeptMs = 1000;
+
+bool fits(PixelSize size, PixelSize capacity) {
+    return size.width <= capacity.width && size.height <= capacity.height;
+}
 
 UINT formatOf(TextLayout layout) {
     // As in an edit field, a word too long for a line is broken, not cut off.
@@ -28,27 +33,39 @@ UINT formatOf(TextLayout layout) {
 
 }  // namespace
 
+BufferedPainter::BufferedPainter(FontCache& fonts, const WindowClass& windowClass)
+    : fonts_(fonts), largeUnused_(windowClass, [this] { dropLarge(); }) {}
+
 void BufferedPainter::begin(PixelSize size) {
     if (!dc_) {
         dc_.reset(CreateCompatibleDC(nullptr));
         SetBkMode(dc_.get(), TRANSPARENT);
         SetStretchBltMode(dc_.get(), HALFTONE);
     }
-    if (size.width <= capacity_.width && size.height <= capacity_.height) return;
+    // Decided on this canvas alone: a wide row and a tall key make no large one together.
+    select(static_cast<long>(size.width) * size.height <= kSmallPixels ? small_ : large_, size);
+}
 
-    const PixelSize capacity{std::max(size.width, capacity_.width), std::max(size.height, capacity_.height)};
+void BufferedPainter::select(Bitmap& bitmap, PixelSize size) {
+    if (fits(size, bitmap.capacity)) {
+        if (selected_ != &bitmap) SelectObject(dc_.get(), bitmap.handle.get());
+        selected_ = &bitmap;
+        return;
+    }
+    const PixelSize capacity{std::max(size.width, bitmap.capacity.width),
+                             std::max(size.height, bitmap.capacity.height)};
     const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
                                           .biWidth = capacity.width,
                                           .biHeight = -capacity.height,
                                           .biPlanes = 1,
                                           .biBitCount = 32}};
     void* pixels = nullptr;
-    OwnedBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!bitmap) throw Error(Fault::OutOfMemory);
-    const HGDIOBJ former = SelectObject(dc_.get(), bitmap.get());
+    OwnedBitmap grown(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!grown) throw Error(Fault::OutOfMemory);
+    const HGDIOBJ former = SelectObject(dc_.get(), grown.get());
     if (!emptyBitmap_) emptyBitmap_ = former;
-    bitmap_ = std::move(bitmap);
-    capacity_ = capacity;
+    bitmap = {std::move(grown), capacity};
+    selected_ = &bitmap;
 }
 
 void BufferedPainter::copyTo(HDC screen, PixelSize size) const {
@@ -56,11 +73,16 @@ void BufferedPainter::copyTo(HDC screen, PixelSize size) const {
 }
 
 void BufferedPainter::end() {
-    if (static_cast<long>(capacity_.width) * capacity_.height <= kKeptPixels) return;
+    if (selected_ == &large_ && !largeUnused_.arm(kLargeKeptMs)) dropLarge();
+}
+
+void BufferedPainter::dropLarge() {
     // A bitmap that is selected into a context cannot be deleted.
-    SelectObject(dc_.get(), emptyBitmap_);
-    bitmap_.reset();
-    capacity_ = {};
+    if (selected_ == &large_) {
+        SelectObject(dc_.get(), emptyBitmap_);
+        selected_ = nullptr;
+    }
+    large_ = {};
 }
 
 void BufferedPainter::fill(const PixelRect& area, Color color) {

@@ -25,7 +25,7 @@ struct DesktopResources {
     WindowClass childClass;
     KeyboardHook keyboardHook;
     FontCache fonts;
-    BufferedPainter painter{fonts};
+    BufferedPainter painter{fonts, childClass};
     RepaintQueue repaints{childClass};
     ToolTips toolTips;
     PicturePtr defaultIcon = drawDefaultIcon();
