@@ -72,7 +72,7 @@ HWND createBufferedWindow(const RECT& area) {
 }  // namespace
 
 Figures repaintFull(OpenFace&) {
-    constexpr int kRounds = 51;
+    constexpr int kRounds = 201;
     HWND maskArea = largestWindow(largestWindow(nullptr));
     if (!maskArea) throw std::runtime_error("the face has no mask area");
     // Without a mask, as its frame shows before the mask's control does.

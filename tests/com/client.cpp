@@ -52,14 +52,16 @@ bool isSame(IUnknown* a, IUnknown* b) {
     return a && query<IUnknown>(a) == query<IUnknown>(b);
 }
 
-bool pumpUntil(const std::function<bool()>& condition) {
-    for (const auto deadline = GetTickCount64() + 60'000; !condition();) {
+bool pumpUntil(const std::function<bool()>& condition, DWORD ms) {
+    for (const auto deadline = GetTickCount64() + ms; !condition();) {
         if (GetTickCount64() > deadline) return false;
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
             DispatchMessageW(&message);
         } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            // Short, for conditions that another thread fulfils.
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
     }
     return true;

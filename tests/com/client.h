@@ -41,8 +41,9 @@ ULONG references(IUnknown* object);
 std::array<int, 3> handleCounts();
 bool isSame(IUnknown* a, IUnknown* b);
 
-/// Runs the message loop until the condition holds; false when it does not within a minute.
-bool pumpUntil(const std::function<bool()>& condition);
+/// Runs the message loop of an application, which turns typed keys into characters, until the condition
+/// holds; false when it does not within `ms`.
+bool pumpUntil(const std::function<bool()>& condition, DWORD ms = 60'000);
 
 OwnedVariant number(LONG value);
 OwnedVariant text(std::wstring_view value);

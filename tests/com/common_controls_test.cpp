@@ -50,21 +50,6 @@ HWND findOwn(const wchar_t* className, bool visible) {
     return search.found;
 }
 
-/// The loop of an application that types, with the translation of keys into characters.
-bool typingLoopUntil(const std::function<bool()>& condition) {
-    for (const auto deadline = GetTickCount64() + 60'000; !condition();) {
-        if (GetTickCount64() > deadline) return false;
-        MSG message;
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        }
-    }
-    return true;
-}
-
 /// Real input, which goes to whatever is under the pointer or has the focus.
 void sendInput(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
@@ -160,7 +145,7 @@ TEST_F(CommonControls6, ShowATipAndTakeWhatIsTypedIntoABox) {
     ASSERT_TRUE(pumpUntil([&] { return (field = findOwn(L"Edit", true)) != nullptr; }));
     click(field);
     type(L"Maschine 7");
-    ASSERT_TRUE(typingLoopUntil([&] { return textOf(field) == L"Maschine 7"; }));
+    ASSERT_TRUE(pumpUntil([&] { return textOf(field) == L"Maschine 7"; }));
     ASSERT_HRESULT_SUCCEEDED(send(eOk));
     ASSERT_TRUE(pumpUntil([&] { return answer != nullptr; }));
     EXPECT_EQ(describe(*invoke(answer.get(), L"Tag", {*number(0)}).result), L"3:1");

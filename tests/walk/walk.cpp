@@ -56,21 +56,6 @@ const T& pick(Random& random, const T (&choices)[N]) {
     return choices[below(random, N)];
 }
 
-/// Runs the loop until the condition holds or the time has passed; whether it holds.
-bool pumpUntil(const std::function<bool()>& condition, DWORD ms) {
-    for (const auto deadline = GetTickCount64() + ms; !condition();) {
-        if (GetTickCount64() > deadline) return false;
-        MSG message;
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-    return true;
-}
-
 /// Runs work on a thread of its own while this one goes on serving its windows: the host's answers may need
 /// them. Returns its failure, if any.
 std::string aside(const std::function<void()>& work) {

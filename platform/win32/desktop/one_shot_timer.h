@@ -19,6 +19,8 @@ private:
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::function<void()> due_;
+    ULONGLONG dueAt_ = 0;
+    bool running_ = false;  ///< Windows' timer is set
 };
 
 }  // namespace quavface::win32
