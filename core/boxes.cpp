@@ -1,7 +1,6 @@
 #include "core/boxes.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "core/face.h"
@@ -113,8 +112,8 @@ void Boxes::endNonModal() {
 // A box that was never shown never answers, so nobody ends it. While the box shown before it is still the top
 // mask, an end call is that box's, as it would be without the other.
 bool Boxes::endsTheShownBoxBelow() {
-    const auto shown = std::ranges::find_if(nonModal_ | std::views::reverse,
-                                            [](const auto& box) { return box.has_value(); });
+    const auto shown =
+        std::find_if(nonModal_.rbegin(), nonModal_.rend(), [](const auto& box) { return box.has_value(); });
     const Receivers& masks = face_.masks().Masks();
     if (shown == nonModal_.rend() || masks.size() == 0 || masks[masks.size() - 1] != (*shown)->position)
         return false;
