@@ -96,7 +96,7 @@ void Device::init(std::shared_ptr<Face> aFace) {
         disconnect();
         face_ = std::move(aFace);
         level_ = -1;
-        levelRead_ = suspended_ = ready_ = freed_ = false;
+        levelRead_ = shown_ = suspended_ = ready_ = freed_ = false;
 
         const FaceStyle style = require(face_).GetFaceStyle();
         if (style == FaceStyle::OEM_FRAME) {
@@ -232,10 +232,16 @@ void Device::pActApplikation_DdeNotify(const DdeLink& link) {
     LogInfo(kModule, kName, L"ActApplikation-> ", application, L": g_sActiveApplikationName-> ", ownName);
 
     const bool active = equalsIgnoringCase(application, ownName);
-    if (!active) suspended_ = true;
+    shown_ = active;
+    if (!active) {
+        // Only a return that lasts its second ends the suspension.
+        suspended_ = true;
+        HotlinkTimer.SetEnabled(false);
+    }
     LogInfo(kModule, kName, L"-> RaiseEvent ZULActive=", active ? L"TRUE" : L"FALSE");
     raise(ZULActive, active);
-    if (active) HotlinkTimer.SetEnabled(true);
+    // Unless the handler saw another application meanwhile.
+    if (active && shown_) HotlinkTimer.SetEnabled(true);
 }
 
 void Device::pAccessLevel_DdeNotify(const DdeLink& link) {
@@ -265,7 +271,8 @@ void Device::HotlinkTimer_OnTimer() {
     HotlinkTimer.SetEnabled(false);
     suspended_ = false;
     raise(LevelHasChanged, CurrentLevel());
-    raise(VrmReady, ready_);
+    // The level's handler may have seen another application.
+    if (!suspended_) raise(VrmReady, ready_);
 }
 
 }  // namespace quavface

@@ -63,7 +63,9 @@ private:
     std::shared_ptr<Face> face_;
     int level_ = -1;
     bool levelRead_ = false;
-    bool suspended_ = false;  ///< the host shows another application
+    bool shown_ = false;  ///< the host shows this application, as it last said
+    /// The host shows another application, or did less than a second ago.
+    bool suspended_ = false;
     bool ready_ = false;
     bool hostFound_ = false;
     bool freed_ = false;

@@ -127,25 +127,39 @@ TEST_P(LifeCycle, ClosingEndsTheWaitOfEveryModalBoxButAnswersTheOneThatAFreeAsks
 }
 
 TEST_P(LifeCycle, EveryWayOfClosingAnswersTheQuestionsOfMasksAndModulesInTheirFree) {
-    offerMask(L"mask");
+    const std::array masks{offerMask(L"low"), offerMask(L"top")};
     for (const auto& close : closingWays()) {
-        int answer = 0;
-        std::wstring typed;
-        module(L"m")->onFree = [&] {
-            machine.loop.post([&] { nativeWindow().type(L"Fräser"), press(0); }, 50);
-            typed = face->InputBoxModal({L"Name?"});
+        bool closing = false;
+        Lines asked;  // who asked, and the answer
+        const auto question = [&](Probe& who, int slot) {
+            who.onFree = [&, slot] {
+                EXPECT_TRUE(closing) << "asked before the close";
+                answerSoon(slot);
+                asked.push_back(join(who.TypeName(), L": ", face->MsgBoxModal({L"Save changes?"}, 4)));
+            };
         };
+        const auto input = [&](Probe& who, std::wstring text) {
+            who.onFree = [&, text] {
+                EXPECT_TRUE(closing) << "asked before the close";
+                machine.loop.post([&] { nativeWindow().type(text), press(0); }, 50);
+                asked.push_back(join(who.TypeName(), L": ", face->InputBoxModal({L"Name?"})));
+            };
+        };
+        const std::array modules{module(L"m1"), module(L"m2")};
+        question(*masks[0], 1);
+        question(*masks[1], 0);
+        input(*modules[0], L"Fräser");
+        input(*modules[1], L"Bohrer");
         EXPECT_EQ(run([&] {
-                      face->MaskAddOnTop(L"mask", true)->Free();
-                      std::dynamic_pointer_cast<Probe>(face->GetTopMask())->onFree = [&] {
-                          answerSoon(1);
-                          answer = face->MsgBoxModal({L"Save changes?"}, 4);
-                      };
+                      face->MaskAddOnTop(L"low", true);
+                      face->MaskAddOnTop(L"top", false);
+                      closing = true;
                       close();
                   }),
                   0);
-        EXPECT_EQ(answer, 7);
-        EXPECT_EQ(typed, L"Fräser");
+        // The masks come back in the next round: no later Free may reach this round's answers.
+        for (const auto& probe : {masks[0], masks[1], modules[0], modules[1]}) probe->onFree = nullptr;
+        EXPECT_EQ(asked, (Lines{L"top: 6", L"low: 7", L"m1: Fräser", L"m2: Bohrer"}));
         EXPECT_TRUE(machine.desktop.windows().empty());
     }
 }

@@ -134,6 +134,43 @@ TEST_F(DeviceTest, WhileAnotherApplicationIsShownChangesAreKeptBack) {
     EXPECT_THAT(send(kLevel, L" 2 "), ElementsAre(L"level 2"));
 }
 
+TEST_F(DeviceTest, AnotherApplicationShownBeforeTheReturnIsCompleteKeepsEverythingBack) {
+    struct Road {
+        const wchar_t* name;
+        unsigned inside;  ///< the event since the return whose handler sees another application; 0 for none
+        Lines heard;      ///< since the return
+    };
+    const Road roads[]{
+        {L"half a second after the return", 0, {L"active", L"inactive"}},
+        {L"in the handler of the return", 1, {L"active", L"inactive"}},
+        {L"in the handler of the level that the return brings", 2, {L"active", L"level 3", L"inactive"}},
+    };
+    for (const auto& road : roads) {
+        newDevice();
+        connect();
+        EXPECT_THAT(send(kApplication, L"Machine"), ElementsAre(L"inactive"));
+        // As a message box would: the host goes on while a handler still runs.
+        const auto showAnother = [this] {
+            host.set(kApplication, L"Parameters");
+            machine.loop.runFor(100);
+        };
+        if (road.inside == 0) machine.loop.post(showAnother, 500);
+        onEvent = [&, heard = 0u]() mutable {
+            if (++heard == road.inside) showAnother();
+        };
+        host.set(kApplication, L"ZUL");
+        EXPECT_EQ(events(5000), road.heard) << road.name;
+        onEvent = [] {};
+
+        EXPECT_THAT(send(kLevel, L"5"), IsEmpty()) << road.name;
+        EXPECT_THAT(send(kReady, L"0"), IsEmpty()) << road.name;
+        EXPECT_THAT(send(kApplication, L"ZUL"), ElementsAre(L"active")) << road.name;
+        EXPECT_THAT(events(1000), ElementsAre(L"level 5", L"not ready")) << road.name;
+        host.set(kLevel, L"3");
+        host.set(kReady, L"8");
+    }
+}
+
 TEST_F(DeviceTest, InvalidDataNeverChangesTheLevel) {
     const Lines invalid{L"", L"  ", L"#", L"#5", L"five", L"5x", L"99999", L"5" + std::wstring(300, L' ')};
     host.set(kLevel, L"#");
