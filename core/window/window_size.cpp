@@ -1,6 +1,7 @@
 #include "core/window/window_size.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/support/ini_access.h"
 #include "core/support/system_functions.h"
@@ -66,7 +67,8 @@ namespace {
 /// Nothing when the text is no number; `trap` logs that.
 std::optional<Twips> storedValue(const wchar_t* key, const wchar_t* fallback, const ErrorTrap& trap) {
     return trap.valueOr(std::optional<Twips>{}, [&] {
-        return std::optional{toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"))};
+        return std::optional<Twips>{
+            toSingle(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"))};
     });
 }
 
@@ -98,8 +100,13 @@ void SizeKeeper::noteResize(const Rect& bounds) {
 
 void SizeKeeper::ResizeUpdateTimer_OnTimer() {
     ResizeUpdateTimer.SetEnabled(false);
-    FaceTools::IniPut(faceIniPath(), L"Size", L"Width", join(static_cast<float>(bounds_.width)), L"ini");
-    FaceTools::IniPut(faceIniPath(), L"Size", L"Height", join(static_cast<float>(bounds_.height)), L"ini");
+    for (const auto& [key, value] :
+         {std::pair{L"Width", bounds_.width}, std::pair{L"Height", bounds_.height}}) {
+        const std::wstring text = join(static_cast<float>(value));
+        // What the read would refuse at every activation, with an error line, the file is better without:
+        // it keeps the value that it has.
+        if (parseSingle(text)) FaceTools::IniPut(faceIniPath(), L"Size", key, text, L"ini");
+    }
 }
 
 }  // namespace quavface
