@@ -46,12 +46,15 @@ bool isSeen(const Rect& bounds) {
 
 Rect configuredSize(const ErrorTrap& trap) {
     const auto file = SystemFunctions::GetAppPath() + L"\\quav_face.ini";
-    const auto read = [&](const wchar_t* key, Twips fallback, double twipsPerPixel) -> Twips {
-        const Twips value = platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
-        return value == kFullScreen ? value : seenOr(value, twipsPerPixel, fallback, trap);
+    const auto read = [&](const wchar_t* key, Twips fallback) -> Twips {
+        return platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
     };
-    return {0, 0, read(L"Width", kDesignBounds.width, forms::Screen::TwipsPerPixelX()),
-            read(L"Height", kDesignBounds.height, forms::Screen::TwipsPerPixelY())};
+    const Twips height = read(L"Height", kDesignBounds.height);
+    const Twips width = read(L"Width", kDesignBounds.width);
+    // The whole screen in either dimension is the whole screen in both, and leaves the other unused.
+    if (width == kFullScreen || height == kFullScreen) return {0, 0, width, height};
+    return {0, 0, seenOr(width, forms::Screen::TwipsPerPixelX(), kDesignBounds.width, trap),
+            seenOr(height, forms::Screen::TwipsPerPixelY(), kDesignBounds.height, trap)};
 }
 
 Rect boundsOf(const Rect& configured) {

@@ -14,8 +14,8 @@ forms::Rect screenBounds();
 /// Whether the native window of these bounds is at least a pixel wide and high on this screen.
 bool isSeen(const forms::Rect& bounds);
 
-/// [WindowSize] of quav_face.ini, at 0, 0. Width and height are as the file has them, -1 too. Any other size
-/// under a pixel is logged by `trap` and counts as missing.
+/// [WindowSize] of quav_face.ini, at 0, 0. When either is -1, the whole screen, both are as the file has
+/// them. Otherwise a size under a pixel is logged by `trap` and counts as missing.
 forms::Rect configuredSize(const ErrorTrap& trap);
 /// The whole screen when the configured size asks for it, else that size.
 forms::Rect boundsOf(const forms::Rect& configured);

@@ -82,12 +82,15 @@ TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation)
 }
 
 // A width that is no number reads as 0. Neither 0 nor -7 is a size, nor 7 twips, which round to no pixel.
+// -1 is the whole screen, and leaves the other dimension unused.
 INSTANTIATE_TEST_SUITE_P(
     , PanelLayout,
     testing::Combine(testing::Values(kBTV40, kMTX),
                      testing::Values(SizeFile{"", 0}, SizeFile{"Width=12000\r\nHeight=9000", 0},
                                      SizeFile{"Width=-1", 0}, SizeFile{"Width=wide\r\nHeight=-7", 2},
-                                     SizeFile{"Width=15", 0}, SizeFile{"Height=7", 1})));
+                                     SizeFile{"Width=15", 0}, SizeFile{"Height=7", 1},
+                                     SizeFile{"Width=-1\r\nHeight=0", 0},
+                                     SizeFile{"Width=7\r\nHeight=-1", 0})));
 
 TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
     putIni(L"quav_face.ini", "[WindowSize]\r\nHeight=-1");
