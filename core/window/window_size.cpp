@@ -67,7 +67,7 @@ std::wstring faceIniPath() {
 
 namespace {
 
-/// Nothing when the text is no number; `trap` logs that.
+/// Nothing when the text is no single-precision number; `trap` logs that.
 std::optional<Twips> storedValue(const wchar_t* key, const wchar_t* fallback, const ErrorTrap& trap) {
     return trap.valueOr(std::optional<Twips>{}, [&] {
         return std::optional<Twips>{
