@@ -52,6 +52,20 @@ double toNumber(std::wstring_view text) {
     throw Error(Fault::TypeMismatch);
 }
 
+std::optional<float> parseSingle(std::wstring_view text) {
+    const auto number = parseNumber(text);
+    if (!number) return std::nullopt;
+    // IEEE rounding: what lies beyond the largest single by half a step or more becomes infinite.
+    const auto single = static_cast<float>(*number);
+    if (!std::isfinite(single)) return std::nullopt;
+    return single;
+}
+
+float toSingle(std::wstring_view text) {
+    if (const auto number = parseSingle(text)) return *number;
+    throw Error(Fault::TypeMismatch);
+}
+
 double leadingNumber(std::wstring_view text) {
     std::string number;
     for (const wchar_t c : text) {

@@ -1,6 +1,7 @@
 #include "core/window/window_size.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/support/ini_access.h"
 #include "core/support/system_functions.h"
@@ -45,12 +46,15 @@ bool isSeen(const Rect& bounds) {
 
 Rect configuredSize(const ErrorTrap& trap) {
     const auto file = SystemFunctions::GetAppPath() + L"\\quav_face.ini";
-    const auto read = [&](const wchar_t* key, Twips fallback, double twipsPerPixel) -> Twips {
-        const Twips value = platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
-        return value == kFullScreen ? value : seenOr(value, twipsPerPixel, fallback, trap);
+    const auto read = [&](const wchar_t* key, Twips fallback) -> Twips {
+        return platform().ini->readInt(file, L"WindowSize", key, toInt32(fallback));
     };
-    return {0, 0, read(L"Width", kDesignBounds.width, forms::Screen::TwipsPerPixelX()),
-            read(L"Height", kDesignBounds.height, forms::Screen::TwipsPerPixelY())};
+    const Twips height = read(L"Height", kDesignBounds.height);
+    const Twips width = read(L"Width", kDesignBounds.width);
+    // The whole screen in either dimension is the whole screen in both, and leaves the other unused.
+    if (width == kFullScreen || height == kFullScreen) return {0, 0, width, height};
+    return {0, 0, seenOr(width, forms::Screen::TwipsPerPixelX(), kDesignBounds.width, trap),
+            seenOr(height, forms::Screen::TwipsPerPixelY(), kDesignBounds.height, trap)};
 }
 
 Rect boundsOf(const Rect& configured) {
@@ -63,10 +67,11 @@ std::wstring faceIniPath() {
 
 namespace {
 
-/// Nothing when the text is no number; `trap` logs that.
+/// Nothing when the text is no single-precision number; `trap` logs that.
 std::optional<Twips> storedValue(const wchar_t* key, const wchar_t* fallback, const ErrorTrap& trap) {
     return trap.valueOr(std::optional<Twips>{}, [&] {
-        return std::optional{toNumber(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"))};
+        return std::optional<Twips>{
+            toSingle(FaceTools::IniGet(faceIniPath(), L"Size", key, fallback, L"ini"))};
     });
 }
 
@@ -98,8 +103,13 @@ void SizeKeeper::noteResize(const Rect& bounds) {
 
 void SizeKeeper::ResizeUpdateTimer_OnTimer() {
     ResizeUpdateTimer.SetEnabled(false);
-    FaceTools::IniPut(faceIniPath(), L"Size", L"Width", join(static_cast<float>(bounds_.width)), L"ini");
-    FaceTools::IniPut(faceIniPath(), L"Size", L"Height", join(static_cast<float>(bounds_.height)), L"ini");
+    for (const auto& [key, value] :
+         {std::pair{L"Width", bounds_.width}, std::pair{L"Height", bounds_.height}}) {
+        const std::wstring text = join(static_cast<float>(value));
+        // What the read would refuse at every activation, with an error line, the file is better without:
+        // it keeps the value that it has.
+        if (parseSingle(text)) FaceTools::IniPut(faceIniPath(), L"Size", key, text, L"ini");
+    }
 }
 
 }  // namespace quavface

@@ -86,6 +86,9 @@ TEST_F(HmiWindowTest, ASizeOfNothingInItsFileIsLoggedAndCountsAsMissing) {
         {8, 9000, {0, 0, 8, 9000}, 0},
         {12000, 5, {0, 0, 12000, 7200}, 1, 12},
         {12000, 7, {0, 0, 12000, 7}, 0, 12},
+        // The whole screen in one dimension leaves the other unused.
+        {-1, 0, {0, 0, 15360, 11520}, 0},
+        {-5, -1, {0, 0, 15360, 11520}, 0},
     };
     for (const auto& c : cases) {
         machine.desktop.scale = {c.twipsPerPixel, c.twipsPerPixel};

@@ -1,3 +1,5 @@
+#include <cfloat>
+
 #include "core/support/ini_access.h"
 #include "core/window/window_size.h"
 #include "tests/faces/panel_test.h"
@@ -80,12 +82,15 @@ TEST_P(PanelLayout, IsTheSameWhateverSizeTheWindowOpenedWithOrHadAtAnActivation)
 }
 
 // A width that is no number reads as 0. Neither 0 nor -7 is a size, nor 7 twips, which round to no pixel.
+// -1 is the whole screen, and leaves the other dimension unused.
 INSTANTIATE_TEST_SUITE_P(
     , PanelLayout,
     testing::Combine(testing::Values(kBTV40, kMTX),
                      testing::Values(SizeFile{"", 0}, SizeFile{"Width=12000\r\nHeight=9000", 0},
                                      SizeFile{"Width=-1", 0}, SizeFile{"Width=wide\r\nHeight=-7", 2},
-                                     SizeFile{"Width=15", 0}, SizeFile{"Height=7", 1})));
+                                     SizeFile{"Width=15", 0}, SizeFile{"Height=7", 1},
+                                     SizeFile{"Width=-1\r\nHeight=0", 0},
+                                     SizeFile{"Width=7\r\nHeight=-1", 0})));
 
 TEST_F(PanelTest, MinusOneOpensFullScreenUntilTheActivationPlacesTheWindow) {
     putIni(L"quav_face.ini", "[WindowSize]\r\nHeight=-1");
@@ -309,8 +314,17 @@ TEST_F(PanelTest, MtxTakesAStoredSizeThatIsNoNumberOrUnderAPixelForMissingAndLog
         const char* size;
         forms::Rect placed;
         std::wstring error;
+        /// As the size is written back, when that is not as `placed` reads.
+        const wchar_t* stored = nullptr;
     } cases[] = {
         {15, "Width=wide\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Type mismatch")},
+        // Read in single precision: beyond its range there is no number, and within it the value is rounded.
+        {15, "Width=12000\r\nHeight=1e39", {0, 0, 12000, 7200}, refused(L"Type mismatch")},
+        {15, "Width=-1e39 \r\nHeight= 9000", {0, 0, 9600, 9000}, refused(L"Type mismatch")},
+        {15, "Width=12000\r\nHeight=3.4028236e38", {0, 0, 12000, 7200}, refused(L"Type mismatch")},
+        {15, "Width=12000\r\nHeight=3.4028235e38", {0, 0, 12000, FLT_MAX}, L"", L"12000 x 3.402823E+38"},
+        {15, "Width=12000\r\nHeight=3.4e38", {0, 0, 12000, 3.4e38F}, L"", L"12000 x 3.4E+38"},
+        {15, "Width=1e-40\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Invalid property value")},
         {15, "Width=0\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Invalid property value")},
         {15, "Width=12000\r\nHeight=-5", {0, 0, 12000, 7200}, refused(L"Invalid property value")},
         {15, "Width=7\r\nHeight=9000", {0, 0, 9600, 9000}, refused(L"Invalid property value")},
@@ -328,7 +342,8 @@ TEST_F(PanelTest, MtxTakesAStoredSizeThatIsNoNumberOrUnderAPixelForMissingAndLog
             EXPECT_THAT(window().Bounds(),
                         IsRect(c.placed.left, c.placed.top, c.placed.width, c.placed.height));
             wait(1100);
-            EXPECT_EQ(storedWidthAndHeight(), join(c.placed.width, L" x ", c.placed.height));
+            EXPECT_EQ(storedWidthAndHeight(),
+                      c.stored ? std::wstring(c.stored) : join(c.placed.width, L" x ", c.placed.height));
             // Nor does the layout suffer from the size it had. 640 x 480 pixels are the design only at 15.
             if (c.twipsPerPixel != 15) return;
             takeDesignSize();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/support/ini_access.h"
 #include "tests/faces/pc_test.h"
 
@@ -64,12 +66,38 @@ TEST_P(PcWindowTest, OpensAtTheStoredSizeAndStoresANewOneASecondAfterTheLastResi
 }
 
 TEST_P(PcWindowTest, ADamagedOrTooSmallSizeGivesTheMinimum) {
-    storeSize("abc", "5000");
+    // A size is read in single precision, and beyond its range is no number.
+    const struct {
+        const char* width;
+        const char* height;
+        forms::Rect placed;
+    } cases[] = {
+        {"abc", "5000", {0, 0, 9600, 7200}},
+        {"12000", "1e39", {0, 0, 12000, 7200}},
+        {"-1e39", "9000", {0, 0, 9600, 9000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        storeSize(c.width, c.height);
+        clearLog();
+        open([&] {
+            EXPECT_THAT(window().Bounds(), IsRect(0, 0, c.placed.width, c.placed.height));
+            wait(1100);
+            EXPECT_EQ(stored(), join(c.placed.width, L" x ", c.placed.height));
+        });
+        EXPECT_THAT(errorLines(), ElementsAre(errorLine(1, 1, L".Form_Activate() Type mismatch")));
+    }
+}
+
+TEST_P(PcWindowTest, NoValueIsStoredThatTheReadWouldRefuse) {
     open([&] {
-        EXPECT_THAT(boundsOf(L"fraMaskWindow", 0), IsRect(50, 50, 8180, 5400));
-        EXPECT_EQ(stored(), L"9600 x 7200");
+        window().Move({0, 0, 12000, 1e39});
+        wait(1100);
+        EXPECT_EQ(stored(), L"12000 x 7200");
+        window().Move({0, 0, std::nan(""), 9000});
+        wait(1100);
+        EXPECT_EQ(stored(), L"12000 x 9000");
     });
-    EXPECT_THAT(errorLines(), ElementsAre(errorLine(1, 1, L".Form_Activate() Type mismatch")));
 }
 
 TEST_P(PcWindowTest, LaterActivationsKeepTheScaledLayoutAndTheView) {

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -52,6 +53,19 @@ TEST_F(Numbers, ReadAWholeTextOrItsBeginning) {
                                                      {L"-2e2x", -200}, {L"7e", 7},    {L"1,5", 1},
                                                      {L"x1", 0},       {L"", 0}};
     for (const auto& [text, number] : cases) EXPECT_EQ(leadingNumber(text), number) << PrintToString(text);
+}
+
+TEST_F(Numbers, ReadASingleOnlyWithinItsRange) {
+    // Rounded to the nearest single: the tiniest become subnormal or 0, the largest text below half a step
+    // over the largest single is that single.
+    const std::pair<std::wstring, float> taken[] = {
+        {L" 12000 ", 12000},        {L"0.1", 0.1F},     {L"-3.4e38", -3.4e38F},
+        {L"3.4028235e38", FLT_MAX}, {L"1e-40", 1e-40F}, {L"1e-50", 0.F},
+    };
+    for (const auto& [text, number] : taken) EXPECT_EQ(toSingle(text), number) << PrintToString(text);
+    for (const wchar_t* text : {L"1e39", L"-1e39", L"3.4028236e38", L"1e309", L"INF", L"wide", L""}) {
+        EXPECT_EQ(faultOf([=] { toSingle(text); }), Fault::TypeMismatch) << PrintToString(text);
+    }
 }
 
 TEST_F(Variants, KeepTheirTypeAndGiveTheirText) {
