@@ -331,6 +331,22 @@ TEST_F(HmiKeysTest, TheInfoBoxStandsAtTheRightEndOfTheRowInBothStyles) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(HmiKeysTest, TheInfoBoxIsPlacedAlsoWhereTheRowReachesBeyondSixteenBitsOfTwips) {
+    machine.desktop.setScreen(3200, 2000);
+    setSize(-1, -1);
+    for (const int mode : {kNewStyle, kOldStyle}) {
+        runWithKeys(kOemFrame, mode, [&] {
+            face->WriteInfoBox(L"!");
+            EXPECT_EQ(bounds(L"lblInfo").left, 40550);
+            EXPECT_EQ(dialogRow(), std::pair(7000.0, 33550.0));
+            enable(KEY_ETC);
+            EXPECT_EQ(bounds(L"lblInfo").left, 39100);
+            EXPECT_EQ(dialogRow(), std::pair(7000.0, 32100.0));
+        });
+    }
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
 TEST_F(HmiKeysTest, TheInfoBoxCoversNoKey) {
     // This moves the status row down under the H keys: the box at its right end lies over H6.
     put(L"Face.ini", "[Dorvane]\nDN=1\nDiffHeight=300");
