@@ -65,10 +65,13 @@ void FullHmiWindow::rescale() {
     scale();
     // Each makes room for itself again, in the order in which they were painted: an enabled key through its
     // paint, which the face's enabling brings. Any other is placed as it was last painted where the row went
-    // back to its base; elsewhere the row still has that room.
+    // back to its base; elsewhere the row still has that room. Enabled means as the face holds the key: a
+    // selected key's paint leaves the style's note of it, and a key that the client disabled while it was
+    // selected must not come back.
+    const auto held = face();
     for (const int index : rowKeysInPaintOrder()) {
-        if (index == KEY_ETC ? keys().EtcEnabled() : keys().RecallEnabled()) {
-            face()->SetKeyEnabled(index, true);
+        if (held->KeyEnabled(index)) {
+            held->SetKeyEnabled(index, true);
         } else if (restored) {
             makeRoomFor(index, paintedEnabled(index));
         }

@@ -27,8 +27,8 @@ public:
     /// Raises an `Error` for a key that was not made.
     virtual forms::Control& key(int index) const = 0;
 
-    /// As last painted.
-    bool RecallEnabled() const { return enabled_[KEY_RECALL]; }
+    /// As last painted; in the soft-key style a paint that selects it leaves this as it was. The info box
+    /// places itself by it.
     bool EtcEnabled() const { return enabled_[KEY_ETC]; }
 
 protected:

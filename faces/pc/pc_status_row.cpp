@@ -29,26 +29,27 @@ void PcStatusRow::placeAsDesigned(forms::Twips dialogRowWidth) {
     bringToFront();
 }
 
-void PcStatusRow::showRecall(bool IsEnabled, bool IsSelected) {
+void PcStatusRow::showRecall(bool IsEnabled) {
     row_.placeForRecall(IsEnabled, kGaps);
-    note(recall_, IsEnabled, IsSelected);
+    uncover(recallUncovered_, IsEnabled);
 }
 
-void PcStatusRow::showEtc(bool IsEnabled, bool IsSelected) {
+void PcStatusRow::showEtc(bool IsEnabled) {
     if (!IsEnabled) row_.KeyEtc->SetVisible(false);
     // The progress bar keeps the place of the last RECALL update.
     row_.placeForEtc(IsEnabled, kGaps);
-    note(etc_, IsEnabled, IsSelected);
+    uncover(etcUncovered_, IsEnabled);
 }
 
-void PcStatusRow::note(SpecialKey& key, bool IsEnabled, bool IsSelected) {
-    if (!IsSelected) key.enabled = IsEnabled;
-    if (std::exchange(key.uncovered, IsEnabled) != IsEnabled) bringToFront();
+void PcStatusRow::uncover(bool& uncovered, bool IsEnabled) {
+    if (std::exchange(uncovered, IsEnabled) != IsEnabled) bringToFront();
 }
 
+// As the face holds each key, whose paint then makes its room: a key that the client disabled while it was
+// selected must not come back.
 void PcStatusRow::repeatShifts(Face& face) const {
-    if (etc_.enabled) face.SetKeyEnabled(KEY_ETC, true);
-    if (recall_.enabled) face.SetKeyEnabled(KEY_RECALL, true);
+    if (face.KeyEnabled(KEY_ETC)) face.SetKeyEnabled(KEY_ETC, true);
+    if (face.KeyEnabled(KEY_RECALL)) face.SetKeyEnabled(KEY_RECALL, true);
 }
 
 // The shifts for one key may take back the room of the other, so parts of the row can overlap. In this order
@@ -57,8 +58,8 @@ void PcStatusRow::bringToFront() const {
     row_.ProgressBar->ZOrder();
     row_.DialogRow->ZOrder();
     if (row_.lblVersion) row_.lblVersion->ZOrder();
-    if (recall_.uncovered) window_.SkByIndex(KEY_RECALL)->ZOrder();
-    if (etc_.uncovered) window_.SkByIndex(KEY_ETC)->ZOrder();
+    if (recallUncovered_) window_.SkByIndex(KEY_RECALL)->ZOrder();
+    if (etcUncovered_) window_.SkByIndex(KEY_ETC)->ZOrder();
 }
 
 }  // namespace quavface

@@ -15,27 +15,22 @@ public:
     void createControls();
     void placeAsDesigned(forms::Twips dialogRowWidth);
 
-    void showRecall(bool IsEnabled, bool IsSelected);
-    void showEtc(bool IsEnabled, bool IsSelected);
+    void showRecall(bool IsEnabled);
+    void showEtc(bool IsEnabled);
     /// Makes room for the enabled keys again, after a layout pass.
     void repeatShifts(Face& face) const;
     /// Brings the row in front of the masks, and the enabled keys in front of the row.
     void bringToFront() const;
 
 private:
-    struct SpecialKey {
-        bool enabled = false;  ///< at its last update that did not select it
-        bool uncovered = false;
-    };
-
-    void note(SpecialKey& key, bool IsEnabled, bool IsSelected);
+    void uncover(bool& uncovered, bool IsEnabled);
 
     FaceWindow& window_;
     const StatusRow& row_;
     /// `KeyEtc` is only a measure, and must not show where the row leaves a gap.
     std::shared_ptr<forms::Frame> etcButtonCover_;
-    SpecialKey recall_;
-    SpecialKey etc_;
+    bool recallUncovered_ = false;
+    bool etcUncovered_ = false;
 };
 
 }  // namespace quavface

@@ -142,8 +142,8 @@ void PcWindow::showKey(int index, const std::wstring& text, bool enabled, bool s
     }
     if (isTextKey(index)) key.SetCaption(twoLineCaption(text));
     key.SetState(softKeyState(enabled, selected));
-    if (index == KEY_RECALL) statusRow_.showRecall(enabled, selected);
-    if (index == KEY_ETC) statusRow_.showEtc(enabled, selected);
+    if (index == KEY_RECALL) statusRow_.showRecall(enabled);
+    if (index == KEY_ETC) statusRow_.showEtc(enabled);
 }
 
 void PcWindow::KeyUpdateTimer_OnTimer() {

@@ -257,6 +257,44 @@ TEST_F(HmiKeysTest, TheRowKeepsItsPlaceThroughResizes) {
     }
 }
 
+TEST_F(HmiKeysTest, AKeyDisabledWhileSelectedStaysDisabledThroughResizesActivationsAndDisplayChanges) {
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a resize",
+         [&] {
+             for (const int width : {800, 640}) nativeWindow().resize(width, width * 3 / 4);
+         }},
+        {"an activation", [&] { nativeWindow().activate(true); }},
+        {"a display change", [&] { machine.desktop.setScreen(800, 600); }},
+    };
+    for (const auto style : {kOemFrame, kOffline, kTransponder, kPure}) {
+        for (const int mode : {kNewStyle, kOldStyle}) {
+            for (const int index : {KEY_RECALL, KEY_ETC}) {
+                for (const auto& [road, take] : roads) {
+                    machine.desktop.setScreen(1024, 768);
+                    runWithKeys(style, mode, [&] {
+                        SCOPED_TRACE(testing::Message() << "key " << index << ", " << road);
+                        const auto application = module(L"application");
+                        face->KeySet(index, 1000 + index, L"x");
+                        face->SetKeySelected(index, true);
+                        face->SetKeyEnabled(index, false);
+                        take();
+                        wait();
+                        EXPECT_FALSE(face->KeyEnabled(index));
+                        user::click(key(index));
+                        wait();
+                        EXPECT_THAT(application->events, IsEmpty());
+                        // The row keeps the room that the key gave back.
+                        const auto& base = process().g_StatusRowLayout;
+                        EXPECT_NEAR(bounds(L"ProgressBar").left, base.ProgressBar.left, 1);
+                        EXPECT_NEAR(bounds(L"DialogRow").left, base.DialogRow.left, 1);
+                        EXPECT_NEAR(bounds(L"DialogRow").width, base.DialogRow.width, 1);
+                    });
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HmiKeysTest, ADisabledRecallOrEtcSoftKeyStaysInSightOverTheStatusRow) {
     for (const auto style : {kOemFrame, kTransponder, kPure}) {
         runWithKeys(style, kNewStyle, [&] {
@@ -288,6 +326,22 @@ TEST_F(HmiKeysTest, TheInfoBoxStandsAtTheRightEndOfTheRowInBothStyles) {
             EXPECT_THAT(bounds(L"lblInfo"), IsRect(7820, 6420, 290, 290));
             EXPECT_EQ(dialogRow(), std::pair(1400.0, 6420.0));
             EXPECT_THAT(user::paintingOf(control(L"lblInfo")).pictures, testing::SizeIs(1));
+        });
+    }
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_F(HmiKeysTest, TheInfoBoxIsPlacedAlsoWhereTheRowReachesBeyondSixteenBitsOfTwips) {
+    machine.desktop.setScreen(3200, 2000);
+    setSize(-1, -1);
+    for (const int mode : {kNewStyle, kOldStyle}) {
+        runWithKeys(kOemFrame, mode, [&] {
+            face->WriteInfoBox(L"!");
+            EXPECT_EQ(bounds(L"lblInfo").left, 40550);
+            EXPECT_EQ(dialogRow(), std::pair(7000.0, 33550.0));
+            enable(KEY_ETC);
+            EXPECT_EQ(bounds(L"lblInfo").left, 39100);
+            EXPECT_EQ(dialogRow(), std::pair(7000.0, 32100.0));
         });
     }
     EXPECT_THAT(errorLines(), IsEmpty());

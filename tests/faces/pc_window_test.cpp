@@ -119,29 +119,53 @@ TEST_P(PcWindowTest, LaterActivationsKeepTheScaledLayoutAndTheView) {
     });
 }
 
-TEST_P(PcWindowTest, OnlyAResizeEnablesRecallAndEtcAgainNotAnActivation) {
+TEST_P(PcWindowTest, ResizesAndActivationsLeaveRecallAndEtcAsTheClientSetThemAlsoWhereSelected) {
     machine.files.put(L"C:\\quav\\app\\SystemLog.xml", R"(<Log moduleId="17,51"/>)");
-    for (const bool resized : {false, true}) {
-        SCOPED_TRACE(resized ? "resized" : "at the stored size");
-        open([&] {
-            face->KeySet(KEY_RECALL, 1016, L"");
-            face->KeySet(KEY_ETC, 1018, L"");
-            if (resized) nativeWindow().resize(700, 550);
-            // Selected, ETC keeps the enabled state that it had for the resize handling.
-            face->SetKeySelected(KEY_ETC, true);
-            face->SetKeyEnabled(KEY_ETC, false);
-            wait(kSettleMs);
-            clearLog();
-            nativeWindow().activate(true);
-            wait(kSettleMs);
-            EXPECT_EQ(face->KeyEnabled(KEY_ETC), resized);
-            EXPECT_TRUE(face->KeyEnabled(KEY_RECALL));
-            if (resized) return;
-            // It reads the stored size, and finds nothing to lay out or to paint.
-            auto lines = logLines();
-            std::erase_if(lines, [](const auto& line) { return contains(line, L"FaceTools.IniGet("); });
-            EXPECT_THAT(lines, ElementsAre(join(L"M:0051        ", name(), L".Form_Activate() ")));
-        });
+    enum Road { Resize, ActivationAtTheStoredSize, ActivationAfterAResize };
+    for (const int index : {KEY_RECALL, KEY_ETC}) {
+        // Disabled while selected, or enabled while selected.
+        for (const bool disabled : {true, false}) {
+            for (const Road road : {Resize, ActivationAtTheStoredSize, ActivationAfterAResize}) {
+                SCOPED_TRACE(testing::Message() << "key " << index << (disabled ? " disabled" : " enabled")
+                                                << ", road " << road);
+                open([&] {
+                    const auto application = module(L"application");
+                    if (!disabled) face->SetKeySelected(index, true);
+                    face->KeySet(KEY_RECALL, 1016, L"");
+                    face->KeySet(KEY_ETC, 1018, L"");
+                    face->SetKeySelected(index, true);
+                    if (disabled) face->SetKeyEnabled(index, false);
+                    wait(kSettleMs);
+                    clearLog();
+                    if (road != ActivationAtTheStoredSize) nativeWindow().resize(700, 550);
+                    if (road != Resize) nativeWindow().activate(true);
+                    wait(kSettleMs);
+                    EXPECT_EQ(face->KeyEnabled(index), !disabled);
+                    EXPECT_TRUE(face->KeyEnabled(index == KEY_ETC ? KEY_RECALL : KEY_ETC));
+                    if (road == ActivationAtTheStoredSize) {
+                        // It reads the stored size, and finds nothing to lay out or to paint.
+                        auto lines = logLines();
+                        std::erase_if(lines,
+                                      [](const auto& line) { return contains(line, L"FaceTools.IniGet("); });
+                        EXPECT_THAT(lines,
+                                    ElementsAre(join(L"M:0051        ", name(), L".Form_Activate() ")));
+                    }
+                    if (road == Resize) {
+                        // The row stands where paints of the two keys put it, ETC first.
+                        const auto row = boundsOf(L"DialogRow");
+                        face->KeyLayout(KEY_ETC);
+                        face->KeyLayout(KEY_RECALL);
+                        EXPECT_EQ(boundsOf(L"DialogRow"), row);
+                    }
+                    // Where the row has taken a key's room back, it takes the click.
+                    user::click(softKey(index));
+                    wait();
+                    std::vector<int> sent;
+                    for (const auto& e : application->events) sent.push_back(e->Id());
+                    EXPECT_EQ(sent, disabled ? std::vector<int>{} : std::vector{1000 + index});
+                });
+            }
+        }
     }
 }
 
