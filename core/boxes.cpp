@@ -100,8 +100,13 @@ void Boxes::keepOpen(std::optional<OpenBox> box) {
 void Boxes::endNonModal() {
     const auto keepFace = share(&face_);
     forgetRemovedBoxes();
-    if (!nonModal_.empty() && !nonModal_.back() && !endsTheShownBoxBelow()) return nonModal_.pop_back();
-    const auto keys = nonModal_.empty() ? NonModalKeys : nonModal_.back()->savedKeys;
+    const OpenBox* box = nullptr;
+    if (!nonModal_.empty()) {
+        box = nonModal_.back() ? &*nonModal_.back() : shownBoxOnTop();
+        // The call is taken for the box that could not be shown: it has nothing to give back.
+        if (!box) return nonModal_.pop_back();
+    }
+    const auto keys = box ? std::optional(box->savedKeys) : NonModalKeys;
     face_.MaskRemoveFromTop();
     // The removal was refused, and the keys are the only way to answer the box that waits.
     if (process().ModalActive()) return;
@@ -109,22 +114,27 @@ void Boxes::endNonModal() {
     if (keys) face_.KeyRestore(*keys);
 }
 
-// A box that was never shown never answers, so nobody ends it. While the box shown before it is still the top
-// mask, an end call is that box's, as it would be without the other.
-bool Boxes::endsTheShownBoxBelow() {
+// A box that was never shown never answers, so a client that ends each box on its answer ends only the one
+// shown before it. While that one is still the top mask, an end call is therefore taken for it, as it would
+// be without the other; the failed boxes above it keep their entries for the end calls that a client makes
+// for every box it opened.
+const Boxes::OpenBox* Boxes::shownBoxOnTop() const {
     const auto shown =
         std::find_if(nonModal_.rbegin(), nonModal_.rend(), [](const auto& box) { return box.has_value(); });
     const Receivers& masks = face_.masks().Masks();
     if (shown == nonModal_.rend() || masks.size() == 0 || masks[masks.size() - 1] != (*shown)->position)
-        return false;
-    nonModal_.erase(shown.base(), nonModal_.end());
-    return true;
+        return nullptr;
+    return &**shown;
 }
 
+// A shown box has ended once its mask has gone, by its end call or otherwise; the failed boxes above it still
+// wait for theirs. Of several, the keys of the lowest are given back by an end call that finds no box open.
 void Boxes::forgetRemovedBoxes() {
-    while (!nonModal_.empty() && nonModal_.back() && nonModal_.back()->position->left) {
-        auto keys = std::move(nonModal_.back()->savedKeys);
-        nonModal_.pop_back();
+    for (auto box = nonModal_.end(); box != nonModal_.begin();) {
+        --box;
+        if (!*box || !(*box)->position->left) continue;
+        auto keys = std::move((*box)->savedKeys);
+        box = nonModal_.erase(box);
         std::exchange(NonModalKeys, std::move(keys));
     }
 }

@@ -33,8 +33,9 @@ public:
     /// The answer comes as `eMsgBoxResult`; the box stays until its end call.
     void MsgBoxNonModal(const BoxTexts& texts, std::int32_t buttons = 0, const Variant& boxId = L"0");
     void InputBoxNonModal(const BoxTexts& texts, const Variant& boxId = L"0");
-    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved. For
-    /// a box that could not be shown they do nothing.
+    /// Removes the top mask, whatever it is, and restores the keys that the topmost non-modal box saved. A
+    /// box that could not be shown takes one end call that does nothing, but not while the box shown before
+    /// it is the top mask: that one is ended first.
     void MsgBoxEnd();
     void InputBoxEnd();
 
@@ -57,9 +58,8 @@ private:
     void close(const std::optional<OpenBox>& box);
     void keepOpen(std::optional<OpenBox> box);
     void endNonModal();
-    /// With a box that was never shown on top of the list: whether the shown box below it is the top mask, so
-    /// that the end call is that box's. Then the ones above it are forgotten.
-    bool endsTheShownBoxBelow();
+    /// The topmost shown box, while it is the top mask; else null.
+    const OpenBox* shownBoxOnTop() const;
     void forgetRemovedBoxes();
 
     Face& face_;

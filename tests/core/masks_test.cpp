@@ -1,5 +1,7 @@
 #include "core/support/process_state.h"
 #include "core/support/system_log.h"
+#include "core/usr_msg_box.h"
+#include "forms/form.h"
 #include "tests/core/core_test.h"
 
 namespace quavface {
@@ -108,6 +110,72 @@ TEST_F(Masks, ABoxThatTheWindowCannotMakeLeavesTheApplicationsMaskAndKeysAlsoAtI
     EXPECT_EQ(face->GetTopMask(), a);
     EXPECT_EQ(face->KeySave(), keys);
     EXPECT_EQ(calls(), Lines{});
+}
+
+// Whether a client ends the box that could not be shown or not, and before or after the answer of the one
+// shown below it, that one goes and the application's masks and keys stay.
+TEST_F(Masks, EndCallsAfterABoxThatCannotBeShownEndTheBoxShownBeforeItAndLeaveTheApplicationsMask) {
+    enum Failure { ObjectAsId, FullStack, NoControl };
+    const wchar_t* const failures[] = {L"an object as id", L"a full stack", L"no box control"};
+    struct BoxHost final : forms::Form {
+        std::wstring TypeName() const override { return L"BoxHost"; }
+    };
+    const auto host = std::make_shared<BoxHost>();
+    host->Show();
+    useLanguageTexts();
+    offerMask(L"a");
+    offerMask(L"filler");
+    const auto end = [&](bool input) { input ? face->InputBoxEnd() : face->MsgBoxEnd(); };
+    for (const Failure failure : {ObjectAsId, FullStack, NoControl}) {
+        for (const bool shownIsInput : {false, true}) {
+            for (const bool shownEndsFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << failures[failure] << (shownIsInput ? ", input" : ", message")
+                             << " box shown, its end call " << (shownEndsFirst ? "first" : "second"));
+                face->MaskAddOnTop(L"a", true);
+                if (failure == FullStack) {
+                    while (face->MaskCount() < 31) face->MaskAddOnTop(L"filler", true);
+                }
+                face->KeySet(3, 1003, L"K3");
+                const auto keys = face->KeySave();
+                const auto top = face->GetTopMask();
+                const int count = face->MaskCount();
+
+                window->masks[usrMsgBox::kProgId] =
+                    host->Controls().add<usrMsgBox>(join(L"Box", host->Controls().Count()), nullptr);
+                shownIsInput ? face->InputBoxNonModal({L"shown"}, 1) : face->MsgBoxNonModal({L"shown"}, 0, 1);
+                if (failure == NoControl) window->masks.erase(usrMsgBox::kProgId);
+                const bool failedIsInput = failure == ObjectAsId || !shownIsInput;
+                const Variant failedId =
+                    failure == ObjectAsId ? Variant(Variant::ObjectRef(face)) : Variant(2);
+                failedIsInput ? face->InputBoxNonModal({L"failed"}, failedId)
+                              : face->MsgBoxNonModal({L"failed"}, 0, failedId);
+                EXPECT_EQ(face->MaskCount(), count + 1);
+
+                face->MasterTick();
+                calls();
+                if (shownEndsFirst) {
+                    listener->events.clear();
+                    face->EventSend(eOk, L"test");
+                    face->MasterTick();
+                    EXPECT_THAT(
+                        listener->events,
+                        testing::ElementsAre(testing::Pointee(testing::Property(&Event::Id, eMsgBoxResult))));
+                }
+                end(shownEndsFirst ? shownIsInput : failedIsInput);
+                EXPECT_EQ(face->MaskCount(), count);
+                EXPECT_EQ(face->KeySave(), keys);
+                end(shownEndsFirst ? failedIsInput : shownIsInput);
+                EXPECT_EQ(face->MaskCount(), count);
+                EXPECT_EQ(face->GetTopMask(), top);
+                EXPECT_EQ(face->KeySave(), keys);
+                EXPECT_THAT(calls(), testing::Each(testing::Not(testing::EndsWith(L".Free"))));
+
+                face->MaskRemoveAll();
+                face->KeyClearAll();
+            }
+        }
+    }
 }
 
 TEST_F(Masks, NoneIsRemovedWhileAModalBoxWaits) {

@@ -209,6 +209,45 @@ TEST_F(Box, OneThatCannotBeShownLeavesTheEndCallToTheBoxShownBeforeIt) {
     });
 }
 
+TEST_F(Box, EachThatCannotBeShownTakesOneEndCallOnceTheShownOnesBelowItHaveEnded) {
+    offerMask(L"mask");
+    run([&] {
+        face->MaskAddOnTop(L"mask", true);
+        const Variant objectId{Variant::ObjectRef(face)};
+        const auto application = face->KeySave();
+        face->MsgBoxNonModal({L"A"}, 4);
+        const auto answers = face->KeySave();
+        const auto state = [&] {
+            const auto keys = face->KeySave();
+            const auto top = face->GetTopMask();
+            return join(face->MaskCount(), L' ', top ? top->TypeName() : L"none", L' ',
+                        keys == application ? L"application's keys"
+                        : keys == answers   ? L"A's keys"
+                                            : L"?");
+        };
+        face->InputBoxNonModal({L"failed"}, objectId);
+        // Taken for the failed box while a modal one waits on top.
+        soon([&] {
+            face->InputBoxEnd();
+            press(KEY_V7);
+        });
+        EXPECT_EQ(face->MsgBoxModal({L"modal"}), 1);
+        EXPECT_EQ(state(), L"2 usrMsgBox A's keys");
+        face->MsgBoxNonModal({L"C"});
+        face->InputBoxNonModal({L"failed"}, objectId);
+        face->InputBoxNonModal({L"failed"}, objectId);
+
+        Lines after;
+        for (int i = 0; i < 4; ++i) {
+            face->MsgBoxEnd();
+            after.push_back(state());
+        }
+        EXPECT_EQ(after, (Lines{L"2 usrMsgBox A's keys", L"1 mask application's keys",
+                                L"1 mask application's keys", L"1 mask application's keys"}));
+        face->MaskRemoveFromTop();
+    });
+}
+
 TEST_F(Box, ScalesWithItsIconAndSurvivesAMissingTitleBar) {
     useLanguageTexts();
     machine.files.remove(L"C:\\quav\\app\\images\\Titelbar_HMI.jpg");
