@@ -32,6 +32,8 @@ struct DesktopResources {
     RepaintQueue repaints{messageClass};
     ToolTips toolTips;
     PicturePtr defaultIcon = drawDefaultIcon();
+    /// Those whose last paint failed. The first of them is logged, and no other till all have painted.
+    int unpaintedCanvases = 0;
     /// The site of the hosted control that is UI-active. A site takes itself out.
     ControlSite* activeSite = nullptr;
 };
