@@ -95,6 +95,7 @@ void Canvas::paint(HDC screen) {
 // Not at once: a window that is invalid is painted before any timer ticks, the master timer too, so a paint
 // that fails again and again would stop the application.
 void Canvas::failed(const std::exception_ptr& failure) noexcept {
+    // Without a timer left it waits for its next change.
     SetTimer(handle(), kRetry, kRetryMs, nullptr);
     if (std::exchange(unpainted_, true)) return;
     if (resources()->unpaintedCanvases++ == 0) {
