@@ -59,7 +59,8 @@ public:
     virtual void focus() = 0;
     /// Itself, or a widget inside it.
     virtual bool hasFocus() const = 0;
-    /// Asks for a repaint: at the next pass of the loop, or at once.
+    /// Asks for a repaint: at the next pass of the loop, or at once. A paint that fails does not fail the
+    /// call: it is tried again later.
     virtual void repaint(bool immediately) = 0;
 };
 

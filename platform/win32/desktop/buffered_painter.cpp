@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/error.h"
+#include "platform/win32/debug_output.h"
 #include "platform/win32/desktop/pictures.h"
 
 namespace quavface::win32 {
@@ -33,24 +33,44 @@ UINT formatOf(TextLayout layout) {
 
 }  // namespace
 
+BitmapMaker& bitmapMaker() {
+    static BitmapMaker maker;
+    return maker;
+}
+
 BufferedPainter::BufferedPainter(FontCache& fonts, const WindowClass& windowClass)
     : fonts_(fonts), largeUnused_(windowClass, [this] { dropLarge(); }) {}
 
-void BufferedPainter::begin(PixelSize size) {
+void BufferedPainter::begin(HDC screen, PixelSize size) {
     if (!dc_) {
         dc_.reset(CreateCompatibleDC(nullptr));
-        SetBkMode(dc_.get(), TRANSPARENT);
-        SetStretchBltMode(dc_.get(), HALFTONE);
+        if (dc_) {
+            SetBkMode(dc_.get(), TRANSPARENT);
+            SetStretchBltMode(dc_.get(), HALFTONE);
+        }
     }
     // Decided on this canvas alone: a wide row and a tall key make no large one together.
-    select(static_cast<long>(size.width) * size.height <= kSmallPixels ? small_ : large_, size);
+    Bitmap& bitmap = static_cast<long>(size.width) * size.height <= kSmallPixels ? small_ : large_;
+    if (dc_ && select(bitmap, size)) {
+        target_ = dc_.get();
+        return;
+    }
+    // It may flicker, but it shows what it should, and not what it showed before. Each paint tries again
+    // for a bitmap.
+    if (!std::exchange(bitmap.unmade, true)) {
+        debugLine(L"quavface: canvases of ", size.width, L" x ", size.height,
+                  L" pixels are painted without a buffer, for which there is no memory");
+    }
+    target_ = screen;
+    screen_.backgroundMode = SetBkMode(screen, TRANSPARENT);
+    screen_.stretchMode = SetStretchBltMode(screen, HALFTONE);
 }
 
-void BufferedPainter::select(Bitmap& bitmap, PixelSize size) {
+bool BufferedPainter::select(Bitmap& bitmap, PixelSize size) {
     if (fits(size, bitmap.capacity)) {
         if (selected_ != &bitmap) SelectObject(dc_.get(), bitmap.handle.get());
         selected_ = &bitmap;
-        return;
+        return true;
     }
     const PixelSize capacity{std::max(size.width, bitmap.capacity.width),
                              std::max(size.height, bitmap.capacity.height)};
@@ -60,20 +80,37 @@ void BufferedPainter::select(Bitmap& bitmap, PixelSize size) {
                                           .biPlanes = 1,
                                           .biBitCount = 32}};
     void* pixels = nullptr;
-    OwnedBitmap grown(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!grown) throw Error(Fault::OutOfMemory);
+    OwnedBitmap grown(bitmapMaker().create(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!grown) {
+        // A large one that is too small holds memory that is wanted.
+        if (&bitmap == &large_) dropLarge();
+        return false;
+    }
     const HGDIOBJ former = SelectObject(dc_.get(), grown.get());
     if (!emptyBitmap_) emptyBitmap_ = former;
-    bitmap = {std::move(grown), capacity};
+    bitmap.handle = std::move(grown);
+    bitmap.capacity = capacity;
+    bitmap.unmade = false;
     selected_ = &bitmap;
+    return true;
 }
 
 void BufferedPainter::copyTo(HDC screen, PixelSize size) const {
-    BitBlt(screen, 0, 0, size.width, size.height, dc_.get(), 0, 0, SRCCOPY);
+    if (target_ == dc_.get()) BitBlt(screen, 0, 0, size.width, size.height, dc_.get(), 0, 0, SRCCOPY);
 }
 
 void BufferedPainter::end() {
-    if (selected_ == &large_ && !largeUnused_.arm(kLargeKeptMs)) dropLarge();
+    if (target_ == dc_.get()) {
+        if (selected_ == &large_ && !largeUnused_.arm(kLargeKeptMs)) dropLarge();
+    } else {
+        // The context is the canvas's own, kept from paint to paint, and a font that is selected in it
+        // could not be deleted.
+        if (screen_.font) SelectObject(target_, screen_.font);
+        SetStretchBltMode(target_, screen_.stretchMode);
+        SetBkMode(target_, screen_.backgroundMode);
+        screen_ = {};
+    }
+    target_ = nullptr;
 }
 
 void BufferedPainter::dropLarge() {
@@ -82,42 +119,46 @@ void BufferedPainter::dropLarge() {
         SelectObject(dc_.get(), emptyBitmap_);
         selected_ = nullptr;
     }
-    large_ = {};
+    large_.handle.reset();
+    large_.capacity = {};
 }
 
 void BufferedPainter::fill(const PixelRect& area, Color color) {
-    if (area.width > 0 && area.height > 0) fillRect(dc_.get(), toRect(area), color);
+    if (area.width > 0 && area.height > 0) fillRect(target_, toRect(area), color);
 }
 
 void BufferedPainter::drawText(const PixelRect& area, std::wstring_view text, const Font& font, Color color,
                                TextLayout layout) {
     if (text.empty() || area.width <= 0 || area.height <= 0) return;
     select(font);
-    SetTextColor(dc_.get(), toColorRef(color));
+    SetTextColor(target_, toColorRef(color));
     const auto length = static_cast<int>(text.size());
     const UINT format = formatOf(layout);
     RECT bounds = toRect(area);
-    IntersectClipRect(dc_.get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+    IntersectClipRect(target_, bounds.left, bounds.top, bounds.right, bounds.bottom);
     if (layout != TextLayout::Line) {
         RECT needed = bounds;
-        const int height = DrawTextW(dc_.get(), text.data(), length, &needed, format | DT_CALCRECT);
+        const int height = DrawTextW(target_, text.data(), length, &needed, format | DT_CALCRECT);
         if (layout == TextLayout::Centred) bounds.top += std::max(-kLeading, (area.height - height) / 2);
         // A last line that lacks a pixel of room is clipped; Windows would leave it out.
         bounds.bottom = bounds.top + height;
     }
-    DrawTextW(dc_.get(), text.data(), length, &bounds, format | DT_NOCLIP);
-    SelectClipRgn(dc_.get(), nullptr);
+    DrawTextW(target_, text.data(), length, &bounds, format | DT_NOCLIP);
+    SelectClipRgn(target_, nullptr);
 }
 
 void BufferedPainter::drawPicture(const PixelRect& area, const Picture& picture) {
-    if (area.width > 0 && area.height > 0) static_cast<const GdiPicture&>(picture).draw(dc_.get(), area);
+    if (area.width > 0 && area.height > 0) static_cast<const GdiPicture&>(picture).draw(target_, area);
 }
 
 void BufferedPainter::select(const Font& font) {
     SharedFont wanted = fonts_.get(font);
-    if (wanted == font_) return;
-    SelectObject(dc_.get(), wanted.get());
-    font_ = std::move(wanted);
+    const bool onScreen = target_ != dc_.get();
+    SharedFont& selected = onScreen ? screen_.ours : font_;
+    if (wanted == selected) return;
+    const HGDIOBJ former = SelectObject(target_, wanted.get());
+    if (onScreen && !screen_.font) screen_.font = former;
+    selected = std::move(wanted);
 }
 
 }  // namespace quavface::win32

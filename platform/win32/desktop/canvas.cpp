@@ -2,12 +2,41 @@
 
 #include <windowsx.h>
 
+#include <exception>
+#include <new>
+#include <string_view>
+
+#include "platform/error.h"
 #include "platform/scope_exit.h"
+#include "platform/win32/debug_output.h"
 #include "platform/win32/desktop/desktop_resources.h"
 
 namespace quavface::win32 {
+namespace {
 
-std::optional<LRESULT> Canvas::onMessage(UINT message, WPARAM, LPARAM lParam) {
+constexpr UINT_PTR kRetry = 1;
+constexpr UINT kRetryMs = 500;
+
+/// Lives as long as `failure` does; it takes no memory, which may be what the paint lacked.
+std::wstring_view reasonOf(const std::exception_ptr& failure) noexcept {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error& error) {
+        return error.description();
+    } catch (const std::bad_alloc&) {
+        return L"Out of memory";
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    if (unpainted_) --resources()->unpaintedCanvases;
+}
+
+std::optional<LRESULT> Canvas::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: paintInvalidArea(); break;
@@ -19,6 +48,7 @@ std::optional<LRESULT> Canvas::onMessage(UINT message, WPARAM, LPARAM lParam) {
     case WM_RBUTTONDBLCLK: press(MouseButton::Right, true); break;
     case WM_RBUTTONUP: release(MouseButton::Right, lParam); break;
     case WM_CAPTURECHANGED: losePress(); break;
+    case WM_TIMER: retry(wParam); break;
     default: return std::nullopt;
     }
     return 0;
@@ -43,13 +73,41 @@ void Canvas::paintInvalidArea() {
 }
 
 void Canvas::paint(HDC screen) {
+    HWND self = handle();
     const auto shared = resources();
-    const PixelSize size = clientSize(handle());
+    const auto alive = lifetime();
+    const PixelSize size = clientSize(self);
     if (size.width == 0 || size.height == 0) return;
-    shared->painter.begin(size);
-    events_.paint(shared->painter, size);
-    shared->painter.copyTo(screen, size);
-    shared->painter.end();
+    try {
+        BufferedPainter& painter = shared->painter;
+        painter.begin(screen, size);
+        const ScopeExit end([&] { painter.end(); });
+        events_.paint(painter, size);
+        painter.copyTo(screen, size);
+    } catch (...) {
+        // The paint may have destroyed the canvas.
+        if (!alive.expired()) failed(std::current_exception());
+        return;
+    }
+    if (!alive.expired() && std::exchange(unpainted_, false)) --shared->unpaintedCanvases;
+}
+
+// Not at once: a window that is invalid is painted before any timer ticks, the master timer too, so a paint
+// that fails again and again would stop the application.
+void Canvas::failed(const std::exception_ptr& failure) noexcept {
+    // Without a timer left it waits for its next change.
+    SetTimer(handle(), kRetry, kRetryMs, nullptr);
+    if (std::exchange(unpainted_, true)) return;
+    if (resources()->unpaintedCanvases++ == 0) {
+        debugLine(L"quavface: a canvas could not be painted, and is tried again until it can: ",
+                  reasonOf(failure));
+    }
+}
+
+void Canvas::retry(WPARAM timer) {
+    if (timer != kRetry) return;
+    KillTimer(handle(), kRetry);
+    InvalidateRect(handle(), nullptr, FALSE);
 }
 
 void Canvas::press(MouseButton button, bool second) {

@@ -15,9 +15,12 @@ NativeWindow* objectOf(HWND window) {
 
 }  // namespace
 
-WindowClass::WindowClass(HINSTANCE module, const wchar_t* name) : module_(module), name_(name) {
-    // A device context of its own spares a window the working out of its clipping at each repaint.
-    const WNDCLASSW description{.style = CS_DBLCLKS | CS_OWNDC,
+WindowClass::WindowClass(HINSTANCE module, const wchar_t* name, WindowKind kind)
+    : module_(module), name_(name) {
+    // A device context of its own spares a window the working out of its clipping at each repaint. Windows
+    // makes one with every window of such a class, also with one that never paints.
+    const UINT style = kind == WindowKind::Shown ? CS_DBLCLKS | CS_OWNDC : 0;
+    const WNDCLASSW description{.style = style,
                                 .lpfnWndProc = NativeWindow::procedure,
                                 .cbWndExtra = sizeof(NativeWindow*),
                                 .hInstance = module,

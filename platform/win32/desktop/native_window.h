@@ -11,10 +11,16 @@ namespace quavface::win32 {
 
 using OwnedWindow = Handle<HWND, DestroyWindow>;
 
+/// What the windows of a class are for.
+enum class WindowKind {
+    Shown,        ///< on the screen, painted and clicked
+    MessageOnly,  ///< `HWND_MESSAGE`'s children: timers and posted messages, never a pixel
+};
+
 /// A class of `NativeWindow`s. It is unregistered again, since its procedure may be unloaded with the DLL.
 class WindowClass {
 public:
-    WindowClass(HINSTANCE module, const wchar_t* name);
+    WindowClass(HINSTANCE module, const wchar_t* name, WindowKind kind = WindowKind::Shown);
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;
     ~WindowClass();

@@ -22,6 +22,7 @@ void RepaintQueue::add(HWND widget) {
 
 std::optional<LRESULT> RepaintQueue::onMessage(UINT message, WPARAM, LPARAM) {
     if (message != kRepaint) return std::nullopt;
+    // A widget keeps the failure of its paint, and tries again itself: the others are painted all the same.
     for (HWND window : std::exchange(widgets_, {})) {
         if (NativeWidget* widget = NativeWidget::from(window)) widget->repaint(true);
     }

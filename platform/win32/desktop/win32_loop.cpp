@@ -19,8 +19,13 @@ public:
     UINT_PTR start(std::int32_t intervalMs, std::function<void()> tick) {
         // No id is used twice, so a tick that is already in the queue cannot reach a later timer.
         const UINT_PTR id = ++lastId_;
-        if (!SetTimer(handle(), id, std::max(intervalMs, 0), nullptr)) throw Error(Fault::OutOfMemory);
+        // The handler is stored first: a timer set for a handler that could not be kept would tick for
+        // nothing.
         ticks_[id] = std::make_shared<std::function<void()>>(std::move(tick));
+        if (!SetTimer(handle(), id, std::max(intervalMs, 0), nullptr)) {
+            ticks_.erase(id);
+            throw Error(Fault::OutOfMemory);
+        }
         return id;
     }
 
@@ -66,7 +71,7 @@ bool fetch(MSG& message) {
 }  // namespace
 
 struct Win32Loop::Timers {
-    explicit Timers(HINSTANCE module) : windowClass(module, L"quavface.Timers") {}
+    explicit Timers(HINSTANCE module) : windowClass(module, L"quavface.Timers", WindowKind::MessageOnly) {}
 
     WindowClass windowClass;
     TimerWindow window{windowClass};

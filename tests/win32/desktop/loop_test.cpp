@@ -1,9 +1,28 @@
+#include <new>
+
+#include "platform/win32/desktop/native_window.h"
 #include "tests/win32/desktop/desktop_fixture.h"
+#include "tests/win32/desktop/failing_allocations.h"
 
 namespace quavface::win32 {
 namespace {
 
 using Loop = DesktopTest;
+
+/// The message-only windows of ours on this thread.
+std::vector<HWND> ourMessageWindows() {
+    std::vector<HWND> windows;
+    for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));) {
+        if (NativeWindow::from(window)) windows.push_back(window);
+    }
+    return windows;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
 
 TEST_F(Loop, ATimerTicksInAClientsLoopNestedInItsOwnTickAndMayDropItself) {
     runLoopOnce = runClientLoopOnce;
@@ -43,6 +62,32 @@ TEST_F(Loop, TheRequestToQuitStaysForTheLoopsFurtherOut) {
     EXPECT_EQ(message.wParam, 7U);
 }
 
+// The timers, the large paint buffer's timer and the repaint queue.
+TEST_F(Loop, TheMessageOnlyWindowsHaveNoDeviceContextOfTheirOwn) {
+    const auto timer = loop.startTimer(1000, [] {});
+    const auto windows = ourMessageWindows();
+    EXPECT_EQ(windows.size(), 3U);
+    for (HWND window : windows) {
+        EXPECT_FALSE(GetClassLongPtrW(window, GCL_STYLE) & CS_OWNDC)
+            << testing::PrintToString(classOf(window));
+    }
+    EXPECT_TRUE(GetClassLongPtrW(hwnd(), GCL_STYLE) & CS_OWNDC);
+}
+
+TEST_F(Loop, ATimerWhoseHandlerCannotBeStoredIsNotSet) {
+    loop.startTimer(10, [] {}).reset();
+    const auto windows = ourMessageWindows();
+    const auto timers = std::ranges::find(windows, L"quavface.Timers", classOf);
+    ASSERT_NE(timers, windows.end());
+    {
+        const FailingAllocations failing;
+        EXPECT_THROW((void)loop.startTimer(10, [] {}), std::bad_alloc);
+    }
+    Sleep(50);
+    MSG tick;
+    EXPECT_FALSE(PeekMessageW(&tick, *timers, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+}
+
 TEST(Unloading, NoWindowClassOutlivesItsOwner) {
     HINSTANCE module = GetModuleHandleW(nullptr);
     Subscription lateTimer;
@@ -50,7 +95,8 @@ TEST(Unloading, NoWindowClassOutlivesItsOwner) {
         Win32Loop loop(module);
         lateTimer = loop.startTimer(10, [] {});
     }
-    for (const wchar_t* name : {L"quavface.Timers", L"quavface.Window", L"quavface.Widget"}) {
+    for (const wchar_t* name :
+         {L"quavface.Timers", L"quavface.Window", L"quavface.Widget", L"quavface.Messages"}) {
         WNDCLASSW description;
         EXPECT_FALSE(GetClassInfoW(module, name, &description));
     }
