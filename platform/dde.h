@@ -19,6 +19,7 @@ struct DdeItem {
 enum class DdeFault {
     None = 0,
     TimedOut = 0x4002,
+    LowMemory = 0x4007,  ///< the value, the link or the read found no memory
     TooLong = 0x4008,
     Refused = 0x4009,
     NoServer = 0x400a,

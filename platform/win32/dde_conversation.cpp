@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/win32/completes.h"
+
 namespace quavface::win32 {
 namespace {
 
@@ -76,7 +78,13 @@ DdeBytes DdeConversation::request() {
 
 DdeFault DdeConversation::startAdvise(Receiver receiver) {
     receiver_ = std::move(receiver);
-    return transact(XTYP_ADVSTART) ? DdeFault::None : failure();
+    if (transact(XTYP_ADVSTART)) return DdeFault::None;
+    fail(failure());
+    return fault_;
+}
+
+void DdeConversation::fail(DdeFault fault) {
+    if (fault_ == DdeFault::None) fault_ = fault;
 }
 
 HDDEDATA DdeConversation::transact(UINT type) {
@@ -104,8 +112,14 @@ HDDEDATA DdeConversation::onTransaction(UINT type, UINT, HCONV conversation, HSZ
         self->fault_ = DdeFault::ServerDied;
         return nullptr;
     }
-    self->receiver_(data ? bytesOf(data) : DdeBytes{});
-    return reinterpret_cast<HDDEDATA>(DDE_FACK);
+    if (self->fault_ != DdeFault::None) return nullptr;
+    // A value that memory cannot hold loses the link, as a host that goes away would, and the link is made
+    // anew with the value of then: better than a value that is quietly not the host's.
+    if (completes([&] { self->receiver_(data ? bytesOf(data) : DdeBytes{}); })) {
+        return reinterpret_cast<HDDEDATA>(DDE_FACK);
+    }
+    self->fail(DdeFault::LowMemory);
+    return nullptr;
 }
 
 }  // namespace quavface::win32

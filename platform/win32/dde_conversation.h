@@ -33,8 +33,12 @@ public:
     DdeFault fault() const;
 
     DdeBytes request();
-    /// `receiver` gets each new value, from the thread's messages and during the calls of any conversation.
+    /// `receiver` gets each new value, from the thread's messages and during the calls of any conversation. A
+    /// value that it cannot take, for lack of memory, ends the conversation's use. So does a refusal.
     DdeFault startAdvise(Receiver receiver);
+
+    /// Ends the conversation's use, for a reason of the caller's, unless it has ended already.
+    void fail(DdeFault fault);
 
 private:
     static HDDEDATA CALLBACK onTransaction(UINT type, UINT format, HCONV conversation, HSZ topic, HSZ item,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/win32/completes.h"
 
 namespace quavface::win32 {
 namespace {
@@ -13,6 +14,10 @@ constexpr DWORD kWatchIntervalMs = 500;
 
 /// Holds a conversation for each link that the mailbox wants. All of them end in this thread's one message
 /// queue, so the values of different items keep the order in which the server sent them.
+///
+/// Memory may run out at any allocation here. What fails for it is the link's, or the read's: the link fails
+/// as when the host is away, and its owner makes it anew; what could not even be begun is tried at the next
+/// pass.
 class Client {
 public:
     explicit Client(DdeMailbox& mailbox) : mailbox_(mailbox) {}
@@ -32,24 +37,31 @@ private:
     }
 
     /// False when the thread is to end. It does not stay for the next attempt at a missing server: under Wine
-    /// each failed attempt leaves a window behind, which goes only with its thread.
+    /// each failed attempt leaves a window behind, which goes only with its thread. Whatever is wanted
+    /// meanwhile sets the event, so the wait holds up nothing; it only keeps a pass that memory failed from
+    /// the next.
     bool waitForWork() {
         if (links_.empty()) {
-            return mailbox_.with([](auto& mail) {
+            const bool wanted = mailbox_.with([](auto& mail) {
                 mail.threadRunning = !mail.links.empty() || mail.question;
                 return mail.threadRunning;
             });
+            if (!wanted) return false;
         }
         const HANDLE changed = mailbox_.changed();
         MsgWaitForMultipleObjectsEx(1, &changed, kWatchIntervalMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         return true;
     }
 
+    /// A question that memory cannot hold, or its answer, is answered with that fault.
     void answerQuestion() {
-        const auto item = mailbox_.with([](auto& mail) { return mail.question; });
-        if (!item) return;
-        DdeConversation conversation(*item);
-        DdeBytes answer = conversation.request();
+        if (!mailbox_.with([](auto& mail) { return mail.question.has_value(); })) return;
+        DdeBytes answer{.fault = DdeFault::LowMemory};
+        completes([&] {
+            // Only this thread takes the question away.
+            const DdeItem item = *mailbox_.with([](auto& mail) { return mail.question; });
+            answer = DdeConversation(item).request();
+        });
         mailbox_.with([&](auto& mail) {
             mail.answer = std::move(answer);
             mail.question.reset();
@@ -58,7 +70,8 @@ private:
     }
 
     void updateLinks() {
-        const auto wanted = mailbox_.with([](auto& mail) { return mail.links; });
+        std::map<DdeLinkId, DdeItem> wanted;
+        if (!completes([&] { wanted = mailbox_.with([](auto& mail) { return mail.links; }); })) return;
         std::erase_if(links_, [&](const auto& link) { return !wanted.contains(link.first); });
         for (const auto& [id, item] : wanted) {
             if (!links_.contains(id)) open(id, item);
@@ -66,33 +79,37 @@ private:
     }
 
     void open(DdeLinkId id, const DdeItem& item) {
-        DdeConversation& conversation = links_.try_emplace(id, item).first->second;
-        const DdeFault fault =
-            conversation.startAdvise([this, id](const DdeBytes& value) { report(id, value); });
-        if (fault != DdeFault::None) {
-            report(id, {.fault = fault});
-            links_.erase(id);
-            return;
-        }
-        // A server sends changes only; the current value has to be asked for.
-        const DdeBytes current = conversation.request();
-        if (current.fault == DdeFault::None) report(id, current);
+        DdeConversation* conversation = nullptr;
+        if (!completes([&] { conversation = &links_.try_emplace(id, item).first->second; })) return;
+        const bool opened = completes([&] {
+            const DdeFault fault =
+                conversation->startAdvise([this, id](const DdeBytes& value) { report(id, value); });
+            // At once, so that the reports keep the order of what happened; the conversation goes at the
+            // next pass.
+            if (fault != DdeFault::None) return report(id, {.fault = fault});
+            // A server sends changes only; the current value has to be asked for.
+            const DdeBytes current = conversation->request();
+            if (current.fault == DdeFault::None) report(id, current);
+        });
+        if (!opened) conversation->fail(DdeFault::LowMemory);
     }
 
+    /// Reports each link whose conversation is of no more use, and lets it go. A report that memory cannot
+    /// hold is made at the next pass.
     void failBrokenLinks() {
-        for (const auto& [id, conversation] : links_) {
-            const DdeFault fault = conversation.fault();
-            if (fault != DdeFault::None) report(id, {.fault = fault});
-        }
+        std::erase_if(links_, [&](const auto& link) {
+            const DdeFault fault = link.second.fault();
+            return fault != DdeFault::None && completes([&] { report(link.first, {.fault = fault}); });
+        });
     }
 
-    /// A link is no longer wanted after a fault.
+    /// A link is no longer wanted after a fault. Where memory runs out, nothing has changed.
     void report(DdeLinkId id, const DdeBytes& value) {
         mailbox_.with([&](auto& mail) {
             if (!mail.links.contains(id)) return;
-            if (value.fault != DdeFault::None) mail.links.erase(id);
-            if (mail.reports.empty()) PostMessageW(mail.recipient, DdeMailbox::kReportMessage, 0, 0);
             mail.reports.push_back({id, value});
+            if (mail.reports.size() == 1) PostMessageW(mail.recipient, DdeMailbox::kReportMessage, 0, 0);
+            if (value.fault != DdeFault::None) mail.links.erase(id);
         });
     }
 

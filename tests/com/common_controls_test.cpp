@@ -7,8 +7,13 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/com/client.h"
 
@@ -106,9 +111,68 @@ std::vector<std::wstring> commonControlsFiles() {
     return files;
 }
 
-/// Not the older ones of the system folder, but those of the side-by-side assembly that the manifest names.
-/// (Wine's report their version as 5.81 either way.)
-const auto kNewerControls = testing::ElementsAre(testing::HasSubstr(L"microsoft.windows.common-controls_"));
+/// The major version in the file's version resource; 0 without one.
+int fileVersionOf(const std::wstring& file) {
+    std::vector<BYTE> resource(GetFileVersionInfoSizeW(file.c_str(), nullptr));
+    VS_FIXEDFILEINFO* info = nullptr;
+    UINT size = 0;
+    if (resource.empty() ||
+        !GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(resource.size()), resource.data()) ||
+        !VerQueryValueW(resource.data(), L"\\", reinterpret_cast<void**>(&info), &size) ||
+        size < sizeof *info) {
+        return 0;
+    }
+    return HIWORD(info->dwFileVersionMS);
+}
+
+/// The major version of the side-by-side assembly of the common controls in whose folder the file lies, from
+/// the folder's name (ARCH_microsoft.windows.common-controls_KEY_VERSION_LANGUAGE_HASH); 0 outside one.
+int assemblyVersionOf(const std::wstring& file) {
+    std::wstring folder = std::filesystem::path(file).parent_path().filename().wstring();
+    CharLowerW(folder.data());
+    constexpr std::wstring_view kName = L"_microsoft.windows.common-controls_";
+    const auto name = folder.find(kName);
+    const auto key = name == folder.npos ? name : folder.find(L'_', name + kName.size());
+    return key == folder.npos ? 0 : static_cast<int>(std::wcstol(folder.c_str() + key + 1, nullptr, 10));
+}
+
+/// The major version of a comctl32. Windows keeps the older controls, 5.82, in the side-by-side store too,
+/// and its version 6 says so in its file; Wine's says 5.81 there and through `DllGetVersion` alike, and only
+/// the folder of its assembly tells.
+int versionOf(const std::wstring& file) {
+    return std::max(fileVersionOf(file), assemblyVersionOf(file));
+}
+
+/// Not the older controls, but version 6, which the manifest names.
+const auto kNewerControls =
+    testing::ElementsAre(testing::ResultOf("major version", versionOf, testing::Ge(6)));
+
+std::wstring systemFolderFile(const wchar_t* name) {
+    std::array<wchar_t, MAX_PATH> folder{};
+    GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+    return std::wstring(folder.data()) + L"\\" + name;
+}
+
+TEST(CommonControlsVersion, IsThatOfTheFileOrOfItsAssembly) {
+    constexpr auto kStore = L"C:\\Windows\\WinSxS\\";
+    const std::pair<std::wstring, int> cases[]{
+        // What a process gets whose manifest is not honoured.
+        {systemFolderFile(L"comctl32.dll"), 5},
+        {std::wstring(kStore) +
+             L"x86_microsoft.windows.common-controls_6595b64144ccf1df_5.82.7601.18837_none_"
+             L"ec86b8d6858ec0bc\\comctl32.dll",
+         5},
+        {std::wstring(kStore) +
+             L"amd64_Microsoft.Windows.Common-Controls_6595b64144ccf1df_6.0.7601.18837_none_"
+             L"fa3b1e3d17594757\\comctl32.dll",
+         6},
+        {std::wstring(kStore) +
+             L"x86_microsoft.vc90.crt_1fc8b3b9a1e18e3b_9.0.30729.6161_none_50934f2ebcb7eb57"
+             L"\\msvcr90.dll",
+         0},
+    };
+    for (const auto& [file, version] : cases) EXPECT_EQ(versionOf(file), version) << file;
+}
 
 using CommonControls6 = FaceTest;
 
