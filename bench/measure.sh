@@ -30,8 +30,15 @@ client_row() { row "$1" "$2" timeout 900 "$loader" "$client" "$1"; }
 cpu_microseconds() { awk '{ ns += $1 } END { printf "%d\n", ns / 1000 }' /proc/"$1"/task/*/schedstat; }
 resident_kib() { awk '$1 == "VmRSS:" { print $2 }' /proc/"$1"/status; }
 
-# median NUMBER...
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+# median_round OURS... -- REFERENCE...: the two figures of the round whose ratio is the median of all rounds'.
+median_round() {
+    local -a ours=("${@:1:($# - 1) / 2}") reference=("${@:($# + 3) / 2}")
+    local round
+    round=$(for round in "${!ours[@]}"; do
+        echo "$round $(((ours[round] * 1000000) / (reference[round] > 0 ? reference[round] : 1)))"
+    done | sort -k2 -n | sed -n "$(((${#ours[@]} + 1) / 2))p" | cut -d' ' -f1)
+    echo "${ours[round]} ${reference[round]}"
+}
 
 # watch_round: runs the bare window, an open face and a face whose modal box waits at once, and appends to
 # bare_cpu, idle_cpu and box_cpu what each uses in 20 s of waiting; memory_kib is their resident memory.
@@ -81,15 +88,15 @@ client_row repaint_full us
 
 # A process's processor time for the same work swings by a fifth, and by more from one minute to the next with
 # what else the machine does (both sides' ticks and Wine server calls are the same in number each time). So the
-# sides wait at the same time, and each figure is the median of five rounds. Memory is that of the first round's
-# processes.
+# sides wait at the same time, in five rounds, and a row's figures are those of its round with the median ratio.
+# Memory is that of the first round's processes.
 bare_cpu=() idle_cpu=() box_cpu=()
 for round in 1 2 3 4 5; do
     watch_round
     ((round > 1)) || { bare_kib=${memory_kib[0]} open_kib=${memory_kib[1]}; }
 done
-row idle_cpu ms echo "$(median "${idle_cpu[@]}")" "$(median "${bare_cpu[@]}")"
-row box_wait_cpu ms echo "$(median "${box_cpu[@]}")" "$(median "${bare_cpu[@]}")"
+row idle_cpu ms median_round "${idle_cpu[@]}" -- "${bare_cpu[@]}"
+row box_wait_cpu ms median_round "${box_cpu[@]}" -- "${bare_cpu[@]}"
 
 client_row language_load ms
 row memory_open KiB echo "$open_kib" "$bare_kib"
