@@ -44,11 +44,11 @@ median_round() {
 # bare_cpu, idle_cpu and box_cpu what each uses in 20 s of waiting; memory_kib is their resident memory.
 watch_round() {
     echo "== 20 s of a bare window, an open face and a waiting box, at once"
-    local commands=("$bare_window" "$client idle_cpu" "$client box_wait_cpu")
     local processes=() outputs=() output process before=() after=() i
-    for i in 0 1 2; do
-        # shellcheck disable=SC2086 # a program and its argument
-        exec {output}< <(exec "$loader" ${commands[i]})
+    exec {output}< <(exec "$loader" "$bare_window")
+    processes+=($!) outputs+=("$output")
+    for i in idle_cpu box_wait_cpu; do
+        exec {output}< <(exec "$loader" "$client" "$i")
         processes+=($!) outputs+=("$output")
     done
     for output in "${outputs[@]}"; do read -r -t 60 _ <&"$output"; done
