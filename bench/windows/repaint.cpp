@@ -60,44 +60,92 @@ LRESULT CALLBACK paintThroughBuffer(HWND window, UINT message, WPARAM wParam, LP
     return 0;
 }
 
-/// A window over `area` of the screen.
-HWND createBufferedWindow(const RECT& area) {
+/// The face's own kind of window, a top-level one of the same styles and place, shown beside it; in it, over
+/// the place of the mask area, a child that paints through its buffer. Returns that child.
+HWND createReference(HWND face, HWND maskArea) {
+    const WNDCLASSW top{.lpfnWndProc = DefWindowProcW,
+                        .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
+                        .lpszClassName = L"quavface.BenchTop"};
     const WNDCLASSW buffered{.lpfnWndProc = paintThroughBuffer, .lpszClassName = L"quavface.BenchBuffered"};
+    RegisterClassW(&top);
     RegisterClassW(&buffered);
-    return CreateWindowExW(WS_EX_TOOLWINDOW, buffered.lpszClassName, L"reference", WS_POPUP, area.left,
-                           area.top, area.right - area.left, area.bottom - area.top, nullptr, nullptr,
-                           nullptr, nullptr);
+
+    RECT bounds{};
+    GetWindowRect(face, &bounds);
+    HWND window = CreateWindowExW(
+        static_cast<DWORD>(GetWindowLongW(face, GWL_EXSTYLE)), top.lpszClassName, L"reference",
+        static_cast<DWORD>(GetWindowLongW(face, GWL_STYLE)) & ~WS_VISIBLE, bounds.left, bounds.top,
+        bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, nullptr, nullptr);
+    RECT area{};
+    GetWindowRect(maskArea, &area);
+    MapWindowPoints(nullptr, face, reinterpret_cast<POINT*>(&area), 2);
+    HWND child = CreateWindowExW(0, buffered.lpszClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                 area.left, area.top, area.right - area.left, area.bottom - area.top, window,
+                                 nullptr, nullptr, nullptr);
+    // As the face is shown: the face stays the active window.
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    return child;
+}
+
+/// Dispatches until no message but a tick has come for a while: what a change of the stacking order brings,
+/// the window manager's answer and the exposed parts' paints, is then done. The face's master tick comes
+/// every 10 ms, so ticks do not count as news.
+void settle() {
+    constexpr DWORD kQuietMs = 30;
+    constexpr int kMostPasses = 20;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        dispatchPending();
+        GdiFlush();
+        const DWORD news = QS_ALLINPUT & ~QS_TIMER;
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, kQuietMs, news, MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
+            return;
+    }
+}
+
+/// Puts `window`'s top-level window over the other one and lets that settle. Windows paints no part of a
+/// window that another one hides, so each side is timed on top. The face's own controls may still cover
+/// parts of its mask area.
+void bringUp(HWND window) {
+    SetWindowPos(GetAncestor(window, GA_ROOT), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    settle();
+    HDC screen = GetDC(window);
+    RECT shown{};
+    const int visible = GetClipBox(screen, &shown);
+    ReleaseDC(window, screen);
+    RECT whole{};
+    GetClientRect(window, &whole);
+    if (visible == NULLREGION || !EqualRect(&shown, &whole)) {
+        throw std::runtime_error("the window to be timed is not wholly in view");
+    }
+}
+
+double timeRepaint(HWND window) {
+    bringUp(window);
+    const auto start = Stopwatch::now();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count();
 }
 
 }  // namespace
 
 Figures repaintFull(OpenFace&) {
     constexpr int kRounds = 201;
-    HWND maskArea = largestWindow(largestWindow(nullptr));
+    HWND face = largestWindow(nullptr);
+    HWND maskArea = largestWindow(face);
     if (!maskArea) throw std::runtime_error("the face has no mask area");
     // Without a mask, as its frame shows before the mask's control does.
     ShowWindow(maskArea, SW_SHOWNA);
-    RECT area{};
-    GetWindowRect(maskArea, &area);
-    HWND reference = createBufferedWindow(area);
+    HWND reference = createReference(face, maskArea);
 
-    const auto time = [](HWND window) {
-        const auto start = Stopwatch::now();
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        return std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count();
-    };
-    // Each in turn lies on top, since Windows paints no part of a window that another one hides.
+    // Each side comes up after the other one has been timed.
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < kRounds; ++round) {
-        ShowWindow(reference, SW_HIDE);
-        dispatchPending();
-        ours.push_back(time(maskArea));
-        ShowWindow(reference, SW_SHOWNOACTIVATE);
-        dispatchPending();
-        theirs.push_back(time(reference));
+        ours.push_back(timeRepaint(maskArea));
+        theirs.push_back(timeRepaint(reference));
     }
-    DestroyWindow(reference);
+    DestroyWindow(GetParent(reference));
     return {percentile(ours, 50), percentile(theirs, 50)};
 }
 
