@@ -5,46 +5,21 @@
 #include <windows.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <new>
 #include <string>
 
 #include "tests/host/real_host.h"
-
-namespace {
-
-std::atomic<bool> scarce{false};
-std::atomic<DWORD> sparedThread{0};
-std::atomic<std::size_t> refusals{0};
-std::atomic<std::size_t> largestRefused{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (scarce && GetCurrentThreadId() != sparedThread) {
-        ++refusals;
-        for (std::size_t largest = largestRefused; size > largest;) {
-            if (largestRefused.compare_exchange_weak(largest, size)) break;
-        }
-        throw std::bad_alloc();
-    }
-    if (void* const memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
+#include "tests/support/allocation_hook.h"
 
 namespace quavface {
 namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+std::atomic<DWORD> sparedThread{0};
+std::atomic<std::size_t> refusals{0};
+std::atomic<std::size_t> largestRefused{0};
 
 /// While it lives, every allocation of another thread than this one fails.
 class ScarceMemory {
@@ -53,11 +28,18 @@ public:
         refusals = 0;
         largestRefused = 0;
         sparedThread = GetCurrentThreadId();
-        scarce = true;
+        allocationHook = [](std::size_t size) {
+            if (GetCurrentThreadId() == sparedThread) return;
+            ++refusals;
+            for (std::size_t largest = largestRefused; size > largest;) {
+                if (largestRefused.compare_exchange_weak(largest, size)) break;
+            }
+            throw std::bad_alloc();
+        };
     }
     ScarceMemory(const ScarceMemory&) = delete;
     ScarceMemory& operator=(const ScarceMemory&) = delete;
-    ~ScarceMemory() { scarce = false; }
+    ~ScarceMemory() { allocationHook = nullptr; }
 
     static std::size_t refused() { return refusals; }
     static bool refusedAtLeast(std::size_t size) { return largestRefused >= size; }
