@@ -30,40 +30,45 @@ client_row() { row "$1" "$2" timeout 900 "$loader" "$client" "$1"; }
 cpu_microseconds() { awk '{ ns += $1 } END { printf "%d\n", ns / 1000 }' /proc/"$1"/task/*/schedstat; }
 resident_kib() { awk '$1 == "VmRSS:" { print $2 }' /proc/"$1"/status; }
 
-# median_round OURS... -- REFERENCE...: the two figures of the round whose ratio is the median of all rounds'.
-median_round() {
-    local -a ours=("${@:1:($# - 1) / 2}") reference=("${@:($# + 3) / 2}")
-    local round
-    round=$(for round in "${!ours[@]}"; do
-        echo "$round $(((ours[round] * 1000000) / (reference[round] > 0 ? reference[round] : 1)))"
-    done | sort -k2 -n | sed -n "$(((${#ours[@]} + 1) / 2))p" | cut -d' ' -f1)
-    echo "${ours[round]} ${reference[round]}"
+# mean FIGURE...: their mean, in whole units.
+mean() {
+    local sum=0 figure
+    for figure; do sum=$((sum + figure)); done
+    echo $((sum / $#))
 }
 
-# watch_round: runs the bare window, an open face and a face whose modal box waits at once, and appends to
-# bare_cpu, idle_cpu and box_cpu what each uses in 20 s of waiting; memory_kib is their resident memory.
+# means OURS... -- REFERENCE...: the mean of each side's figures.
+means() { echo "$(mean "${@:1:($# - 1) / 2}") $(mean "${@:($# + 3) / 2}")"; }
+
+# watch_round COPIES: runs COPIES times each of the bare window, an open face and a face whose modal box waits, all at
+# once, and appends to bare_cpu, idle_cpu and box_cpu what each process uses in 20 s of waiting; memory_kib is the
+# resident memory of the first three.
 watch_round() {
-    echo "== 20 s of a bare window, an open face and a waiting box, at once"
-    local processes=() outputs=() output process before=() after=() i
-    exec {output}< <(exec "$loader" "$bare_window")
-    processes+=($!) outputs+=("$output")
-    for i in idle_cpu box_wait_cpu; do
-        exec {output}< <(exec "$loader" "$client" "$i")
+    echo "== 20 s of $1 bare windows, open faces and waiting boxes, at once"
+    local processes=() outputs=() output process before=() after=() copy i
+    for ((copy = 0; copy < $1; copy++)); do
+        exec {output}< <(exec "$loader" "$bare_window")
         processes+=($!) outputs+=("$output")
+        for i in idle_cpu box_wait_cpu; do
+            exec {output}< <(exec "$loader" "$client" "$i")
+            processes+=($!) outputs+=("$output")
+        done
     done
-    for output in "${outputs[@]}"; do read -r -t 60 _ <&"$output"; done
+    for output in "${outputs[@]}"; do read -r -t 120 _ <&"$output"; done
     sleep 1  # the first painting is not part of waiting
     for process in "${processes[@]}"; do before+=("$(cpu_microseconds "$process")"); done
     sleep 20
     for process in "${processes[@]}"; do after+=("$(cpu_microseconds "$process")"); done
     memory_kib=()
-    for process in "${processes[@]}"; do memory_kib+=("$(resident_kib "$process")"); done
-    bare_cpu+=($(((after[0] - before[0]) / 1000)))
-    idle_cpu+=($(((after[1] - before[1]) / 1000)))
-    box_cpu+=($(((after[2] - before[2]) / 1000)))
-    echo "   ${bare_cpu[-1]} / ${idle_cpu[-1]} / ${box_cpu[-1]} ms"
+    for process in "${processes[@]:0:3}"; do memory_kib+=("$(resident_kib "$process")"); done
+    for ((i = 0; i < ${#processes[@]}; i += 3)); do
+        bare_cpu+=($(((after[i] - before[i]) / 1000)))
+        idle_cpu+=($(((after[i + 1] - before[i + 1]) / 1000)))
+        box_cpu+=($(((after[i + 2] - before[i + 2]) / 1000)))
+    done
+    echo "   ${bare_cpu[*]: -$1} / ${idle_cpu[*]: -$1} / ${box_cpu[*]: -$1} ms"
     kill "${processes[@]}"
-    for i in 0 1 2; do
+    for i in "${!processes[@]}"; do
         wait "${processes[i]}" 2>/dev/null || true
         exec {outputs[i]}<&-
     done
@@ -86,17 +91,18 @@ client_row key_latency_p99 ms
 client_row key_repaint us
 client_row repaint_full us
 
-# A process's processor time for the same work swings by a fifth, and by more from one minute to the next with
-# what else the machine does (both sides' ticks and Wine server calls are the same in number each time). So the
-# sides wait at the same time, in five rounds, and a row's figures are those of its round with the median ratio.
-# Memory is that of the first round's processes.
+# A process's processor time for the same work swings by a fifth from one process to the next, for the whole of its
+# life, and by more from one minute to the next with what else the machine does (both sides' ticks and Wine server
+# calls are the same in number each time). So the sides wait at the same time, four processes of each in each of ten
+# rounds, and a row's figures are each side's mean over its forty processes. Memory is that of the first round's first
+# processes.
 bare_cpu=() idle_cpu=() box_cpu=()
-for round in 1 2 3 4 5; do
-    watch_round
+for round in {1..10}; do
+    watch_round 4
     ((round > 1)) || { bare_kib=${memory_kib[0]} open_kib=${memory_kib[1]}; }
 done
-row idle_cpu ms median_round "${idle_cpu[@]}" -- "${bare_cpu[@]}"
-row box_wait_cpu ms median_round "${box_cpu[@]}" -- "${bare_cpu[@]}"
+row idle_cpu ms means "${idle_cpu[@]}" -- "${bare_cpu[@]}"
+row box_wait_cpu ms means "${box_cpu[@]}" -- "${bare_cpu[@]}"
 
 client_row language_load ms
 row memory_open KiB echo "$open_kib" "$bare_kib"
